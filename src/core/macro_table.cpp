@@ -1,0 +1,208 @@
+// The 129 rows of the macro table, and the per-opcode indexes that the two
+// passes use in place of a linear search of it.
+#include "core/macro_table.h"
+
+#include <array>
+
+#include "core/handlers.h"
+
+namespace tessel {
+
+constexpr macro_def macro_table[MACRO_COUNT] = {
+    {"Gfx", ID_GFX, KIND_VARIANT, NO_OPCODE, 2, decode_raw},
+    {"gsDPFillRectangle", ID_DP_FILL_RECTANGLE, KIND_DECODE, 0xF6, 4, decode_dp_fill_rectangle},
+    {"gsDPFullSync", ID_DP_FULL_SYNC, KIND_DECODE, 0xE9, 0, decode_dp_full_sync},
+    {"gsDPLoadSync", ID_DP_LOAD_SYNC, KIND_DECODE, 0xE6, 0, decode_dp_load_sync},
+    {"gsDPTileSync", ID_DP_TILE_SYNC, KIND_DECODE, 0xE8, 0, decode_dp_tile_sync},
+    {"gsDPPipeSync", ID_DP_PIPE_SYNC, KIND_DECODE, 0xE7, 0, decode_dp_pipe_sync},
+    {"gsDPLoadTLUT_pal16", ID_DP_LOAD_TLUT_PAL16, KIND_SEQUENCE, 0xFD, 2, fold_dp_load_tlut_pal16},
+    {"gsDPLoadTLUT_pal256", ID_DP_LOAD_TLUT_PAL256, KIND_SEQUENCE, 0xFD, 1, fold_dp_load_tlut_pal256},
+    {"gsDPLoadMultiBlockYuvS", ID_DP_LOAD_MULTI_BLOCK_YUV_S, KIND_SEQUENCE, 0xFD, 14, fold_dp_load_multi_block_yuv_s},
+    {"gsDPLoadMultiBlockYuv", ID_DP_LOAD_MULTI_BLOCK_YUV, KIND_SEQUENCE, 0xFD, 14, fold_dp_load_multi_block_yuv},
+    {"gsDPLoadMultiBlock_4bS", ID_DP_LOAD_MULTI_BLOCK_4B_S, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_multi_block_4b_s},
+    {"gsDPLoadMultiBlock_4b", ID_DP_LOAD_MULTI_BLOCK_4B, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_multi_block_4b},
+    {"gsDPLoadMultiBlockS", ID_DP_LOAD_MULTI_BLOCK_S, KIND_SEQUENCE, 0xFD, 14, fold_dp_load_multi_block_s},
+    {"gsDPLoadMultiBlock", ID_DP_LOAD_MULTI_BLOCK, KIND_SEQUENCE, 0xFD, 14, fold_dp_load_multi_block},
+    {"_gsDPLoadTextureBlockYuvS", ID_DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_yuv_s_with_tmem},
+    {"_gsDPLoadTextureBlockYuv", ID_DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_yuv_with_tmem},
+    {"_gsDPLoadTextureBlock_4bS", ID_DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_4b_s_with_tmem},
+    {"_gsDPLoadTextureBlock_4b", ID_DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_4b_with_tmem},
+    {"_gsDPLoadTextureBlockS", ID_DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_s_with_tmem},
+    {"_gsDPLoadTextureBlock", ID_DP_LOAD_TEXTURE_BLOCK_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_with_tmem},
+    {"gsDPLoadTextureBlockYuvS", ID_DP_LOAD_TEXTURE_BLOCK_YUV_S, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_yuv_s},
+    {"gsDPLoadTextureBlockYuv", ID_DP_LOAD_TEXTURE_BLOCK_YUV, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_yuv},
+    {"gsDPLoadTextureBlock_4bS", ID_DP_LOAD_TEXTURE_BLOCK_4B_S, KIND_SEQUENCE, 0xFD, 11, fold_dp_load_texture_block_4b_s},
+    {"gsDPLoadTextureBlock_4b", ID_DP_LOAD_TEXTURE_BLOCK_4B, KIND_SEQUENCE, 0xFD, 11, fold_dp_load_texture_block_4b},
+    {"gsDPLoadTextureBlockS", ID_DP_LOAD_TEXTURE_BLOCK_S, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_s},
+    {"gsDPLoadTextureBlock", ID_DP_LOAD_TEXTURE_BLOCK, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block},
+    {"gsDPLoadMultiTileYuv", ID_DP_LOAD_MULTI_TILE_YUV, KIND_SEQUENCE, 0xFD, 18, fold_dp_load_multi_tile_yuv},
+    {"gsDPLoadMultiTile_4b", ID_DP_LOAD_MULTI_TILE_4B, KIND_SEQUENCE, 0xFD, 17, fold_dp_load_multi_tile_4b},
+    {"gsDPLoadMultiTile", ID_DP_LOAD_MULTI_TILE, KIND_SEQUENCE, 0xFD, 18, fold_dp_load_multi_tile},
+    {"_gsDPLoadTextureTileYuv", ID_DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM, KIND_SEQUENCE, 0xFD, 17, fold_dp_load_texture_tile_yuv_with_tmem},
+    {"_gsDPLoadTextureTile_4b", ID_DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM, KIND_SEQUENCE, 0xFD, 16, fold_dp_load_texture_tile_4b_with_tmem},
+    {"_gsDPLoadTextureTile", ID_DP_LOAD_TEXTURE_TILE_WITH_TMEM, KIND_SEQUENCE, 0xFD, 17, fold_dp_load_texture_tile_with_tmem},
+    {"gsDPLoadTextureTileYuv", ID_DP_LOAD_TEXTURE_TILE_YUV, KIND_SEQUENCE, 0xFD, 16, fold_dp_load_texture_tile_yuv},
+    {"gsDPLoadTextureTile_4b", ID_DP_LOAD_TEXTURE_TILE_4B, KIND_SEQUENCE, 0xFD, 15, fold_dp_load_texture_tile_4b},
+    {"gsDPLoadTextureTile", ID_DP_LOAD_TEXTURE_TILE, KIND_SEQUENCE, 0xFD, 16, fold_dp_load_texture_tile},
+    {"gsDPLoadBlock", ID_DP_LOAD_BLOCK, KIND_DECODE, 0xF3, 5, decode_dp_load_block},
+    {"gsDPNoOp", ID_DP_NO_OP, KIND_VARIANT, 0xC0, 0, decode_dp_no_op},
+    {"gsDPNoOpTag", ID_DP_NO_OP_TAG, KIND_DECODE, 0xC0, 1, decode_dp_no_op_tag},
+    {"gsDPPipelineMode", ID_DP_PIPELINE_MODE, KIND_VARIANT, 0xBA, 1, decode_dp_pipeline_mode},
+    {"gsDPSetBlendColor", ID_DP_SET_BLEND_COLOR, KIND_DECODE, 0xF9, 4, decode_dp_set_blend_color},
+    {"gsDPSetEnvColor", ID_DP_SET_ENV_COLOR, KIND_DECODE, 0xFB, 4, decode_dp_set_env_color},
+    {"gsDPSetFillColor", ID_DP_SET_FILL_COLOR, KIND_DECODE, 0xF7, 1, decode_dp_set_fill_color},
+    {"gsDPSetFogColor", ID_DP_SET_FOG_COLOR, KIND_DECODE, 0xF8, 4, decode_dp_set_fog_color},
+    {"gsDPSetPrimColor", ID_DP_SET_PRIM_COLOR, KIND_DECODE, 0xFA, 6, decode_dp_set_prim_color},
+    {"gsDPSetColorImage", ID_DP_SET_COLOR_IMAGE, KIND_DECODE, 0xFF, 4, decode_dp_set_color_image},
+    {"gsDPSetDepthImage", ID_DP_SET_DEPTH_IMAGE, KIND_DECODE, 0xFE, 1, decode_dp_set_depth_image},
+    {"gsDPSetTextureImage", ID_DP_SET_TEXTURE_IMAGE, KIND_DECODE, 0xFD, 4, decode_dp_set_texture_image},
+    {"gsDPSetAlphaCompare", ID_DP_SET_ALPHA_COMPARE, KIND_VARIANT, 0xB9, 1, decode_dp_set_alpha_compare},
+    {"gsDPSetAlphaDither", ID_DP_SET_ALPHA_DITHER, KIND_VARIANT, 0xBA, 1, decode_dp_set_alpha_dither},
+    {"gsDPSetColorDither", ID_DP_SET_COLOR_DITHER, KIND_VARIANT, 0xBA, 1, decode_dp_set_color_dither},
+    {"gsDPSetCombineMode", ID_DP_SET_COMBINE_MODE, KIND_VARIANT, 0xFC, 2, decode_dp_set_combine_mode},
+    {"gsDPSetCombineLERP", ID_DP_SET_COMBINE_LERP, KIND_DECODE, 0xFC, 16, decode_dp_set_combine_lerp},
+    {"gsDPSetConvert", ID_DP_SET_CONVERT, KIND_DECODE, 0xEC, 6, decode_dp_set_convert},
+    {"gsDPSetTextureConvert", ID_DP_SET_TEXTURE_CONVERT, KIND_VARIANT, 0xBA, 1, decode_dp_set_texture_convert},
+    {"gsDPSetCycleType", ID_DP_SET_CYCLE_TYPE, KIND_VARIANT, 0xBA, 1, decode_dp_set_cycle_type},
+    {"gsDPSetDepthSource", ID_DP_SET_DEPTH_SOURCE, KIND_VARIANT, 0xB9, 1, decode_dp_set_depth_source},
+    {"gsDPSetCombineKey", ID_DP_SET_COMBINE_KEY, KIND_VARIANT, 0xBA, 1, decode_dp_set_combine_key},
+    {"gsDPSetKeyGB", ID_DP_SET_KEY_GB, KIND_DECODE, 0xEA, 6, decode_dp_set_key_gb},
+    {"gsDPSetKeyR", ID_DP_SET_KEY_R, KIND_DECODE, 0xEB, 3, decode_dp_set_key_r},
+    {"gsDPSetPrimDepth", ID_DP_SET_PRIM_DEPTH, KIND_DECODE, 0xEE, 2, decode_dp_set_prim_depth},
+    {"gsDPSetRenderMode", ID_DP_SET_RENDER_MODE, KIND_VARIANT, 0xB9, 2, decode_dp_set_render_mode},
+    {"gsDPSetScissor", ID_DP_SET_SCISSOR, KIND_VARIANT, 0xED, 5, decode_dp_set_scissor},
+    {"gsDPSetScissorFrac", ID_DP_SET_SCISSOR_FRAC, KIND_DECODE, 0xED, 5, decode_dp_set_scissor_frac},
+    {"gsDPSetTextureDetail", ID_DP_SET_TEXTURE_DETAIL, KIND_VARIANT, 0xBA, 1, decode_dp_set_texture_detail},
+    {"gsDPSetTextureFilter", ID_DP_SET_TEXTURE_FILTER, KIND_VARIANT, 0xBA, 1, decode_dp_set_texture_filter},
+    {"gsDPSetTextureLOD", ID_DP_SET_TEXTURE_LOD, KIND_VARIANT, 0xBA, 1, decode_dp_set_texture_lod},
+    {"gsDPSetTextureLUT", ID_DP_SET_TEXTURE_LUT, KIND_VARIANT, 0xBA, 1, decode_dp_set_texture_lut},
+    {"gsDPSetTexturePersp", ID_DP_SET_TEXTURE_PERSP, KIND_VARIANT, 0xBA, 1, decode_dp_set_texture_persp},
+    {"gsDPSetTile", ID_DP_SET_TILE, KIND_DECODE, 0xF5, 12, decode_dp_set_tile},
+    {"gsDPSetTileSize", ID_DP_SET_TILE_SIZE, KIND_DECODE, 0xF2, 5, decode_dp_set_tile_size},
+    {"gsSP1Triangle", ID_SP1_TRIANGLE, KIND_DECODE, 0xBF, 4, decode_sp1_triangle},
+    {"gsSP2Triangles", ID_SP2_TRIANGLES, KIND_DECODE, 0xB1, 8, decode_sp2_triangles},
+    {"gsSP1Quadrangle", ID_SP1_QUADRANGLE, KIND_VARIANT, 0xB1, 5, decode_sp1_quadrangle},
+    {"gsSPBranchLessZ", ID_SP_BRANCH_LESS_Z, KIND_SEQUENCE, 0xB4, 6, fold_sp_branch_less_z},
+    {"gsSPBranchLessZrg", ID_SP_BRANCH_LESS_ZRG, KIND_SEQUENCE, 0xB4, 8, fold_sp_branch_less_zrg},
+    {"gsSPBranchList", ID_SP_BRANCH_LIST, KIND_VARIANT, 0x06, 1, decode_sp_branch_list},
+    {"gsSPClipRatio", ID_SP_CLIP_RATIO, KIND_SEQUENCE, 0xBC, 1, fold_sp_clip_ratio},
+    {"gsSPCullDisplayList", ID_SP_CULL_DISPLAY_LIST, KIND_DECODE, 0xBE, 2, decode_sp_cull_display_list},
+    {"gsSPDisplayList", ID_SP_DISPLAY_LIST, KIND_VARIANT, 0x06, 1, decode_sp_display_list},
+    {"gsSPEndDisplayList", ID_SP_END_DISPLAY_LIST, KIND_DECODE, 0xB8, 0, decode_sp_end_display_list},
+    {"gsSPFogFactor", ID_SP_FOG_FACTOR, KIND_VARIANT, 0xBC, 2, decode_sp_fog_factor},
+    {"gsSPFogPosition", ID_SP_FOG_POSITION, KIND_VARIANT, 0xBC, 2, decode_sp_fog_position},
+    {"gsSPForceMatrix", ID_SP_FORCE_MATRIX, KIND_SEQUENCE, 0x03, 1, fold_sp_force_matrix},
+    {"gsSPSetGeometryMode", ID_SP_SET_GEOMETRY_MODE, KIND_DECODE, 0xB7, 1, decode_sp_set_geometry_mode},
+    {"gsSPClearGeometryMode", ID_SP_CLEAR_GEOMETRY_MODE, KIND_DECODE, 0xB6, 1, decode_sp_clear_geometry_mode},
+    {"gsSPInsertMatrix", ID_SP_INSERT_MATRIX, KIND_VARIANT, 0xBC, 2, decode_sp_insert_matrix},
+    {"gsSPLine3D", ID_SP_LINE_3D, KIND_VARIANT, 0xB5, 3, decode_sp_line_3d},
+    {"gsSPLineW3D", ID_SP_LINE_W3D, KIND_DECODE, 0xB5, 4, decode_sp_line_w3d},
+    {"gsSPLoadUcode", ID_SP_LOAD_UCODE, KIND_SEQUENCE, 0xB4, 2, fold_sp_load_ucode},
+    {"gsSPLookAtX", ID_SP_LOOK_AT_X, KIND_VARIANT, 0x03, 1, decode_sp_look_at_x},
+    {"gsSPLookAtY", ID_SP_LOOK_AT_Y, KIND_VARIANT, 0x03, 1, decode_sp_look_at_y},
+    {"gsSPLookAt", ID_SP_LOOK_AT, KIND_SEQUENCE, 0x03, 1, fold_sp_look_at},
+    {"gsSPMatrix", ID_SP_MATRIX, KIND_DECODE, 0x01, 2, decode_sp_matrix},
+    {"gsSPModifyVertex", ID_SP_MODIFY_VERTEX, KIND_DECODE, 0xB2, 3, decode_sp_modify_vertex},
+    {"gsSPPerspNormalize", ID_SP_PERSP_NORMALIZE, KIND_VARIANT, 0xBC, 1, decode_sp_persp_normalize},
+    {"gsSPPopMatrix", ID_SP_POP_MATRIX, KIND_DECODE, 0xBD, 1, decode_sp_pop_matrix},
+    {"gsSPSegment", ID_SP_SEGMENT, KIND_VARIANT, 0xBC, 2, decode_sp_segment},
+    {"gsSPSetLights1", ID_SP_SET_LIGHTS1, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights1},
+    {"gsSPSetLights2", ID_SP_SET_LIGHTS2, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights2},
+    {"gsSPSetLights3", ID_SP_SET_LIGHTS3, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights3},
+    {"gsSPSetLights4", ID_SP_SET_LIGHTS4, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights4},
+    {"gsSPSetLights5", ID_SP_SET_LIGHTS5, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights5},
+    {"gsSPSetLights6", ID_SP_SET_LIGHTS6, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights6},
+    {"gsSPSetLights7", ID_SP_SET_LIGHTS7, KIND_SEQUENCE, 0xBC, 1, fold_sp_set_lights7},
+    {"gsSPNumLights", ID_SP_NUM_LIGHTS, KIND_VARIANT, 0xBC, 1, decode_sp_num_lights},
+    {"gsSPLight", ID_SP_LIGHT, KIND_VARIANT, 0x03, 2, decode_sp_light},
+    {"gsSPLightColor", ID_SP_LIGHT_COLOR, KIND_SEQUENCE, 0xBC, 2, fold_sp_light_color},
+    {"gsSPTexture", ID_SP_TEXTURE, KIND_DECODE, 0xBB, 5, decode_sp_texture},
+    {"gsSPTextureRectangle", ID_SP_TEXTURE_RECTANGLE, KIND_SEQUENCE, 0xE4, 9, fold_sp_texture_rectangle},
+    {"gsSPTextureRectangleFlip", ID_SP_TEXTURE_RECTANGLE_FLIP, KIND_SEQUENCE, 0xE5, 9, fold_sp_texture_rectangle_flip},
+    {"gsSPVertex", ID_SP_VERTEX, KIND_DECODE, 0x04, 3, decode_sp_vertex},
+    {"gsSPViewport", ID_SP_VIEWPORT, KIND_VARIANT, 0x03, 1, decode_sp_viewport},
+    {"gsDPLoadTLUTCmd", ID_DP_LOAD_TLUT_CMD, KIND_DECODE, 0xF0, 2, decode_dp_load_tlut_cmd},
+    {"gsDPLoadTLUT", ID_DP_LOAD_TLUT, KIND_SEQUENCE, 0xFD, 3, fold_dp_load_tlut},
+    {"gsBranchZ", ID_BRANCH_Z, KIND_DECODE, 0xB0, 7, decode_branch_z},
+    {"gsDisplayList", ID_DISPLAY_LIST, KIND_DECODE, 0x06, 2, decode_display_list},
+    {"gsDPHalf1", ID_DP_HALF1, KIND_DECODE, 0xB4, 1, decode_dp_half1},
+    {"gsDPHalf2", ID_DP_HALF2, KIND_DECODE, 0xB3, 1, decode_dp_half2},
+    {"gsDPLoadTile", ID_DP_LOAD_TILE, KIND_DECODE, 0xF4, 5, decode_dp_load_tile},
+    {"gsSPSetOtherModeLo", ID_SP_SET_OTHER_MODE_LO, KIND_DECODE, 0xB9, 3, decode_sp_set_other_mode_lo},
+    {"gsSPSetOtherModeHi", ID_SP_SET_OTHER_MODE_HI, KIND_DECODE, 0xBA, 3, decode_sp_set_other_mode_hi},
+    {"gsDPSetOtherMode", ID_DP_SET_OTHER_MODE, KIND_DECODE, 0xEF, 2, decode_dp_set_other_mode},
+    {"gsMoveWd", ID_MOVE_WD, KIND_DECODE, 0xBC, 3, decode_move_wd},
+    {"gsMoveMem", ID_MOVE_MEM, KIND_DECODE, 0x03, 3, decode_move_mem},
+    {"gsLoadUcode", ID_LOAD_UCODE, KIND_DECODE, 0xAF, 2, decode_load_ucode},
+    {"gsSPLoadUcodeEx", ID_SP_LOAD_UCODE_EX, KIND_SEQUENCE, 0xB4, 3, fold_sp_load_ucode_ex},
+    {"gsTexRect", ID_TEX_RECT, KIND_DECODE, 0xE4, 5, decode_tex_rect},
+    {"gsTexRectFlip", ID_TEX_RECT_FLIP, KIND_DECODE, 0xE5, 5, decode_tex_rect_flip},
+    {"gsSPNoOp", ID_SP_NO_OP, KIND_DECODE, 0x00, 0, decode_sp_no_op},
+};
+
+namespace {
+
+constexpr bool ids_match_rows()
+{
+    for (uint32_t i = 0; i < MACRO_COUNT; ++i)
+        if (macro_table[i].id != i)
+            return false;
+    return true;
+}
+static_assert(ids_match_rows(), "every row's id is its own number");
+
+// For each opcode, the first kind-0 row with it, or row 0.
+constexpr std::array<uint8_t, 256> build_decoder_index()
+{
+    std::array<uint8_t, 256> index{};
+    for (uint32_t op = 0; op < 256; ++op) {
+        for (uint32_t i = 0; i < MACRO_COUNT; ++i) {
+            if (macro_table[i].kind == KIND_DECODE && macro_table[i].opcode == op) {
+                index[op] = static_cast<uint8_t>(i);
+                break;
+            }
+        }
+    }
+    return index;
+}
+
+// The longest list of kind-2 rows that one opcode has, plus its end mark.
+constexpr int MAX_SEQUENCE_ROWS = 32;
+
+struct sequence_index {
+    uint8_t rows[256][MAX_SEQUENCE_ROWS];
+};
+
+constexpr sequence_index build_sequence_index()
+{
+    sequence_index index{};
+    for (uint32_t op = 0; op < 256; ++op) {
+        int k = 0;
+        for (uint32_t i = 0; i < MACRO_COUNT; ++i)
+            if (macro_table[i].kind == KIND_SEQUENCE && macro_table[i].opcode == op)
+                index.rows[op][k++] = static_cast<uint8_t>(i);
+        index.rows[op][k] = MACRO_COUNT;
+    }
+    return index;
+}
+
+constexpr std::array<uint8_t, 256> decoder_index = build_decoder_index();
+constexpr sequence_index sequence_lists = build_sequence_index();
+constexpr uint8_t no_sequence_rows[1] = {MACRO_COUNT};
+
+} // namespace
+
+
+const macro_def &decoder_row(uint32_t opcode)
+{
+    return macro_table[decoder_index[opcode & 0xFF]];
+}
+
+const uint8_t *sequence_rows(uint32_t opcode)
+{
+    if (opcode > 0xFF)
+        return no_sequence_rows;
+    return sequence_lists.rows[opcode];
+}
+
+} // namespace tessel

@@ -1,0 +1,14 @@
+// Placeholder definitions, replaced as the formatters are written.
+#include "format/format.h"
+
+namespace tessel {
+
+int32_t fmt_color(char *buf, uint32_t value) { return fmt_int(buf, value); }
+int32_t fmt_qu016(char *buf, uint32_t value) { return fmt_int(buf, value); }
+int32_t fmt_qs48(char *buf, uint32_t value) { return fmt_int(buf, value); }
+int32_t fmt_qs510(char *buf, uint32_t value) { return fmt_int(buf, value); }
+int32_t fmt_qs105(char *buf, uint32_t value) { return fmt_int(buf, value); }
+int32_t fmt_qu102(char *buf, uint32_t value) { return fmt_int(buf, value); }
+int32_t fmt_qu08(char *buf, uint32_t value) { return fmt_int(buf, value); }
+
+} // namespace tessel

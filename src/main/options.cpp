@@ -1,0 +1,145 @@
+// Option scanning in a fixed order, the checks after it, and number
+// parsing with base prefixes.
+#include "main/options.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace tessel {
+
+namespace {
+
+void print_usage()
+{
+    std::fprintf(stderr,
+                 "tessel-0.6: display list disassembler\n"
+                 "build date: %s, %s\n"
+                 "usage:\n"
+                 "  %s [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] { -f <file> | -d <data> }\n"
+                 "options:\n"
+                 "  -x            do not use fixed-point conversion macros\n"
+                 "  -i            do not stop at unrecognized or malformed instructions\n"
+                 "  -dc           use decimal numbers for color components\n"
+                 "  -p            print offsets\n"
+                 "  -r            print raw data\n"
+                 "  -g <arg>      generate dynamic macros with <arg> as the first argument\n"
+                 "  -n <max>      disassemble at most <max> instructions\n"
+                 "  -a <offset>   start disassembling at <offset>\n"
+                 "  -f <file>     disassemble <file>, '-' for stdin\n"
+                 "  -d <data>     disassemble hexadecimal byte codes from the command line\n",
+                 __TIME__, __DATE__, PROGRAM_NAME);
+}
+
+int digit_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+int parse_number(const char *text, int32_t *out)
+{
+    uint32_t base = 10;
+    const char *digits = text;
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        digits = text + 2;
+    } else if (text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+        base = 2;
+        digits = text + 2;
+    } else if (text[0] == '0' && text[1] != '\0') {
+        base = 8;
+        digits = text + 1;
+    }
+
+    // The first digit is required: an empty run of digits fails on its
+    // terminating zero.
+    uint32_t value = 0;
+    const char *p = digits;
+    do {
+        int digit = digit_value(*p);
+        if (digit < 0 || static_cast<uint32_t>(digit) >= base)
+            return -1;
+        value = value * base + static_cast<uint32_t>(digit);
+        ++p;
+    } while (*p != '\0');
+    *out = static_cast<int32_t>(value);
+    return 0;
+}
+
+int parse_options(int argc, char **argv, options *opts)
+{
+    if (argc < 1) {
+        std::fprintf(stderr, "%s: specify either -f or -d\n", PROGRAM_NAME);
+        return -1;
+    }
+    if (argc == 1) {
+        print_usage();
+        return -1;
+    }
+
+    const char *n_text = nullptr;
+    const char *a_text = nullptr;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const char *arg = argv[i];
+        const char **parameter = nullptr;
+        if (std::strcmp(arg, "-x") == 0)
+            opts->no_q_macros = true;
+        else if (std::strcmp(arg, "-i") == 0)
+            opts->ignore_errors = true;
+        else if (std::strcmp(arg, "-dc") == 0)
+            opts->decimal_colors = true;
+        else if (std::strcmp(arg, "-p") == 0)
+            opts->offsets = true;
+        else if (std::strcmp(arg, "-r") == 0)
+            opts->raw_words = true;
+        else if (std::strcmp(arg, "-g") == 0)
+            parameter = &opts->dynamic;
+        else if (std::strcmp(arg, "-n") == 0)
+            parameter = &n_text;
+        else if (std::strcmp(arg, "-a") == 0)
+            parameter = &a_text;
+        else if (std::strcmp(arg, "-f") == 0)
+            parameter = &opts->path;
+        else if (std::strcmp(arg, "-d") == 0)
+            opts->hex_data = true;
+        else
+            break;
+
+        if (parameter != nullptr) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: option requires a parameter: %s\n", PROGRAM_NAME, arg);
+                return -1;
+            }
+            *parameter = argv[++i];
+        }
+    }
+    opts->first_data = i;
+
+    if (i < argc && opts->path != nullptr) {
+        std::fprintf(stderr, "%s: unrecognized option: %s\n", PROGRAM_NAME, argv[i]);
+        return -1;
+    }
+    if ((opts->path != nullptr) == opts->hex_data) {
+        std::fprintf(stderr, "%s: specify either -f or -d\n", PROGRAM_NAME);
+        return -1;
+    }
+    if (n_text != nullptr && parse_number(n_text, &opts->max_commands) != 0) {
+        std::fprintf(stderr, "%s: bad number given for -n: %s\n", PROGRAM_NAME, n_text);
+        return -1;
+    }
+    if (a_text != nullptr && parse_number(a_text, &opts->start_offset) != 0) {
+        std::fprintf(stderr, "%s: bad number given for -a: %s\n", PROGRAM_NAME, a_text);
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace tessel

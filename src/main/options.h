@@ -1,0 +1,33 @@
+// The command line: scanning and checking the options, and the numbers
+// given with -n and -a.
+#pragma once
+
+#include <cstdint>
+
+namespace tessel {
+
+inline constexpr const char *PROGRAM_NAME = "tessel.f3dex";
+
+struct options {
+    bool no_q_macros = false;    // -x
+    bool ignore_errors = false;  // -i
+    bool decimal_colors = false; // -dc
+    bool offsets = false;        // -p
+    bool raw_words = false;      // -r
+    bool hex_data = false;       // -d
+    const char *dynamic = nullptr; // -g text, null for the static form
+    const char *path = nullptr;    // -f
+    int32_t max_commands = -1;     // -n, -1 for no limit
+    int32_t start_offset = 0;      // -a
+    int first_data = 0;            // index of the first -d data argument
+};
+
+// Reads a non-negative number with an optional 0x, 0b or 0 base prefix;
+// 0 and the value in out, or -1 with out unchanged.
+int parse_number(const char *text, int32_t *out);
+
+// Scans and checks the arguments. Returns 0, or prints the usage text or
+// the diagnostic to standard error and returns -1.
+int parse_options(int argc, char **argv, options *opts);
+
+} // namespace tessel
