@@ -23,24 +23,35 @@ constexpr macro_def macro_table[MACRO_COUNT] = {
     {"gsDPLoadMultiBlock_4b", ID_DP_LOAD_MULTI_BLOCK_4B, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_multi_block_4b},
     {"gsDPLoadMultiBlockS", ID_DP_LOAD_MULTI_BLOCK_S, KIND_SEQUENCE, 0xFD, 14, fold_dp_load_multi_block_s},
     {"gsDPLoadMultiBlock", ID_DP_LOAD_MULTI_BLOCK, KIND_SEQUENCE, 0xFD, 14, fold_dp_load_multi_block},
-    {"_gsDPLoadTextureBlockYuvS", ID_DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_yuv_s_with_tmem},
-    {"_gsDPLoadTextureBlockYuv", ID_DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_yuv_with_tmem},
-    {"_gsDPLoadTextureBlock_4bS", ID_DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_4b_s_with_tmem},
-    {"_gsDPLoadTextureBlock_4b", ID_DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_4b_with_tmem},
-    {"_gsDPLoadTextureBlockS", ID_DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_s_with_tmem},
-    {"_gsDPLoadTextureBlock", ID_DP_LOAD_TEXTURE_BLOCK_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13, fold_dp_load_texture_block_with_tmem},
-    {"gsDPLoadTextureBlockYuvS", ID_DP_LOAD_TEXTURE_BLOCK_YUV_S, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_yuv_s},
+    {"_gsDPLoadTextureBlockYuvS", ID_DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13,
+     fold_dp_load_texture_block_yuv_s_with_tmem},
+    {"_gsDPLoadTextureBlockYuv", ID_DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13,
+     fold_dp_load_texture_block_yuv_with_tmem},
+    {"_gsDPLoadTextureBlock_4bS", ID_DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 12,
+     fold_dp_load_texture_block_4b_s_with_tmem},
+    {"_gsDPLoadTextureBlock_4b", ID_DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM, KIND_SEQUENCE, 0xFD, 12,
+     fold_dp_load_texture_block_4b_with_tmem},
+    {"_gsDPLoadTextureBlockS", ID_DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13,
+     fold_dp_load_texture_block_s_with_tmem},
+    {"_gsDPLoadTextureBlock", ID_DP_LOAD_TEXTURE_BLOCK_WITH_TMEM, KIND_SEQUENCE, 0xFD, 13,
+     fold_dp_load_texture_block_with_tmem},
+    {"gsDPLoadTextureBlockYuvS", ID_DP_LOAD_TEXTURE_BLOCK_YUV_S, KIND_SEQUENCE, 0xFD, 12,
+     fold_dp_load_texture_block_yuv_s},
     {"gsDPLoadTextureBlockYuv", ID_DP_LOAD_TEXTURE_BLOCK_YUV, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_yuv},
-    {"gsDPLoadTextureBlock_4bS", ID_DP_LOAD_TEXTURE_BLOCK_4B_S, KIND_SEQUENCE, 0xFD, 11, fold_dp_load_texture_block_4b_s},
+    {"gsDPLoadTextureBlock_4bS", ID_DP_LOAD_TEXTURE_BLOCK_4B_S, KIND_SEQUENCE, 0xFD, 11,
+     fold_dp_load_texture_block_4b_s},
     {"gsDPLoadTextureBlock_4b", ID_DP_LOAD_TEXTURE_BLOCK_4B, KIND_SEQUENCE, 0xFD, 11, fold_dp_load_texture_block_4b},
     {"gsDPLoadTextureBlockS", ID_DP_LOAD_TEXTURE_BLOCK_S, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block_s},
     {"gsDPLoadTextureBlock", ID_DP_LOAD_TEXTURE_BLOCK, KIND_SEQUENCE, 0xFD, 12, fold_dp_load_texture_block},
     {"gsDPLoadMultiTileYuv", ID_DP_LOAD_MULTI_TILE_YUV, KIND_SEQUENCE, 0xFD, 18, fold_dp_load_multi_tile_yuv},
     {"gsDPLoadMultiTile_4b", ID_DP_LOAD_MULTI_TILE_4B, KIND_SEQUENCE, 0xFD, 17, fold_dp_load_multi_tile_4b},
     {"gsDPLoadMultiTile", ID_DP_LOAD_MULTI_TILE, KIND_SEQUENCE, 0xFD, 18, fold_dp_load_multi_tile},
-    {"_gsDPLoadTextureTileYuv", ID_DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM, KIND_SEQUENCE, 0xFD, 17, fold_dp_load_texture_tile_yuv_with_tmem},
-    {"_gsDPLoadTextureTile_4b", ID_DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM, KIND_SEQUENCE, 0xFD, 16, fold_dp_load_texture_tile_4b_with_tmem},
-    {"_gsDPLoadTextureTile", ID_DP_LOAD_TEXTURE_TILE_WITH_TMEM, KIND_SEQUENCE, 0xFD, 17, fold_dp_load_texture_tile_with_tmem},
+    {"_gsDPLoadTextureTileYuv", ID_DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM, KIND_SEQUENCE, 0xFD, 17,
+     fold_dp_load_texture_tile_yuv_with_tmem},
+    {"_gsDPLoadTextureTile_4b", ID_DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM, KIND_SEQUENCE, 0xFD, 16,
+     fold_dp_load_texture_tile_4b_with_tmem},
+    {"_gsDPLoadTextureTile", ID_DP_LOAD_TEXTURE_TILE_WITH_TMEM, KIND_SEQUENCE, 0xFD, 17,
+     fold_dp_load_texture_tile_with_tmem},
     {"gsDPLoadTextureTileYuv", ID_DP_LOAD_TEXTURE_TILE_YUV, KIND_SEQUENCE, 0xFD, 16, fold_dp_load_texture_tile_yuv},
     {"gsDPLoadTextureTile_4b", ID_DP_LOAD_TEXTURE_TILE_4B, KIND_SEQUENCE, 0xFD, 15, fold_dp_load_texture_tile_4b},
     {"gsDPLoadTextureTile", ID_DP_LOAD_TEXTURE_TILE, KIND_SEQUENCE, 0xFD, 16, fold_dp_load_texture_tile},
@@ -192,11 +203,7 @@ constexpr uint8_t no_sequence_rows[1] = {MACRO_COUNT};
 
 } // namespace
 
-
-const macro_def &decoder_row(uint32_t opcode)
-{
-    return macro_table[decoder_index[opcode & 0xFF]];
-}
+const macro_def &decoder_row(uint32_t opcode) { return macro_table[decoder_index[opcode & 0xFF]]; }
 
 const uint8_t *sequence_rows(uint32_t opcode)
 {

@@ -11,8 +11,8 @@ struct vector {
     uint64_t element_size;
     uint64_t size;
     uint64_t capacity;
-    unsigned char *begin; // the storage; null while there is none
-    unsigned char *end;   // one past the last element
+    unsigned char *begin;  // the storage; null while there is none
+    unsigned char *end;    // one past the last element
     unsigned char *rbegin; // the last element
     unsigned char *rend;   // one element before the first
 };

@@ -2,8 +2,8 @@
 // whole listing with optional offset and raw-word comments.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/macro.h"
 #include "core/vector.h"

@@ -15,10 +15,7 @@ namespace {
 
 constexpr size_t BLOCK = 1 << 16;
 
-void report_errno(const char *name)
-{
-    std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, std::strerror(errno), name);
-}
+void report_errno(const char *name) { std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, std::strerror(errno), name); }
 
 void report_out_of_memory() { std::fprintf(stderr, "%s: out of memory\n", PROGRAM_NAME); }
 

@@ -9,12 +9,12 @@ namespace tessel {
 inline constexpr const char *PROGRAM_NAME = "tessel.f3dex";
 
 struct options {
-    bool no_q_macros = false;    // -x
-    bool ignore_errors = false;  // -i
-    bool decimal_colors = false; // -dc
-    bool offsets = false;        // -p
-    bool raw_words = false;      // -r
-    bool hex_data = false;       // -d
+    bool no_q_macros = false;      // -x
+    bool ignore_errors = false;    // -i
+    bool decimal_colors = false;   // -dc
+    bool offsets = false;          // -p
+    bool raw_words = false;        // -r
+    bool hex_data = false;         // -d
     const char *dynamic = nullptr; // -g text, null for the static form
     const char *path = nullptr;    // -f
     int32_t max_commands = -1;     // -n, -1 for no limit

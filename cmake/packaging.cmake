@@ -1,0 +1,1 @@
+# Installation rules, the exported CMake package and CPack settings.

@@ -1,0 +1,206 @@
+// End-to-end cases of the command line: option scanning and checks, every
+// diagnostic, each way of loading, and both listing forms with offsets and
+// raw words. Commands without a decoder print as raw records with -i.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_case.h"
+
+namespace tessel::test {
+namespace {
+
+// Two commands whose opcodes no decoder handles.
+const std::string R1 = "123456789ABCDEF0";
+const std::string R2 = "0200000000000001";
+const std::string R1_TEXT = "(Gfx){0x12345678, 0x9ABCDEF0}";
+const std::string R2_TEXT = "(Gfx){0x02000000, 0x00000001}";
+
+std::string listing(const std::vector<std::string> &lines)
+{
+    std::string out = "{\n";
+    for (const auto &line : lines)
+        out += "    " + line + ",\n";
+    return out + "}\n";
+}
+
+std::string message(const std::string &text) { return "tessel.f3dex: " + text + "\n"; }
+
+const cli_case cases[] = {
+    // Option scanning and the checks after it.
+    {"parameter_missing_g", {"-d", "-g"}, "", message("option requires a parameter: -g"), 255},
+    {"parameter_missing_n", {"-n"}, "", message("option requires a parameter: -n"), 255},
+    {"parameter_missing_a", {"-i", "-a"}, "", message("option requires a parameter: -a"), 255},
+    {"parameter_missing_f", {"-f"}, "", message("option requires a parameter: -f"), 255},
+    {"parameter_may_begin_with_dash", {"-i", "-g", "-d", "-d", R1}, "-d = " + R1_TEXT + ";\n", "", 0},
+    {"arguments_left_with_f", {"-f", "name", "extra"}, "", message("unrecognized option: extra"), 255},
+    {"scan_stops_at_first_non_option", {"x", "-f", "name"}, "", message("specify either -f or -d"), 255},
+    {"neither_f_nor_d", {"-x", "-i"}, "", message("specify either -f or -d"), 255},
+    {"both_f_and_d", {"-f", "@0", "-d"}, "", message("specify either -f or -d"), 255, {""}},
+    {"bad_n_0x", {"-n", "0x", "-d"}, "", message("bad number given for -n: 0x"), 255},
+    {"bad_n_empty", {"-n", "", "-d"}, "", message("bad number given for -n: "), 255},
+    {"bad_n_octal_9", {"-n", "09", "-d"}, "", message("bad number given for -n: 09"), 255},
+    {"bad_n_binary_2", {"-n", "0b2", "-d"}, "", message("bad number given for -n: 0b2"), 255},
+    {"bad_n_sign", {"-n", "-1", "-d"}, "", message("bad number given for -n: -1"), 255},
+    {"bad_n_suffix", {"-n", "12a", "-d"}, "", message("bad number given for -n: 12a"), 255},
+    {"n_checked_before_a", {"-a", "x", "-n", "y", "-d"}, "", message("bad number given for -n: y"), 255},
+    {"bad_a", {"-a", "0b", "-d"}, "", message("bad number given for -a: 0b"), 255},
+    {"last_repeat_wins", {"-i", "-n", "5", "-n", "1", "-d", R1, R2}, listing({R1_TEXT}), "", 0},
+    {"n_binary", {"-i", "-n", "0b1", "-d", R1, R2}, listing({R1_TEXT}), "", 0},
+    {"n_octal", {"-i", "-n", "02", "-d", R1, R2, R1}, listing({R1_TEXT, R2_TEXT}), "", 0},
+    {"n_hex_upper_prefix", {"-i", "-n", "0X2", "-d", R1, R2, R1}, listing({R1_TEXT, R2_TEXT}), "", 0},
+    {"n_zero", {"-n", "0", "-d", R1}, "{\n}\n", "", 0},
+
+    // Loading hexadecimal data.
+    {"d_alone_is_empty", {"-d"}, "{\n}\n", "", 0},
+    {"d_odd_digit_makes_a_byte", {"-d", "abc"}, "{\n}\n", "", 0},
+    {"d_bad_character", {"-d", "0g"}, "", message("invalid input data: g"), 255},
+    {"d_bad_character_checked_past_n", {"-n", "0", "-d", R1, "0g"}, "", message("invalid input data: g"), 255},
+    {"d_options_after_data_are_data", {"-d", "00", "-x"}, "", message("invalid input data: -"), 255},
+    {"d_options_before_data", {"-d", "-i", R1}, listing({R1_TEXT}), "", 0},
+    {"d_pairs_split_over_arguments", {"-i", "-d", "12", "34", "5678", "", "9ABCDEF0"}, listing({R1_TEXT}), "", 0},
+    {"d_odd_argument_ends_its_bytes",
+     {"-i", "-d", "1", "00000000000000"},
+     listing({"(Gfx){0x01000000, 0x00000000}"}),
+     "",
+     0},
+    {"d_offset_skips_bytes",
+     {"-i", "-p", "-a", "3", "-d", "AABBCC" + R1 + R2},
+     "{\n    /* 00000003: */ " + R1_TEXT + ",\n    /* 0000000B: */ " + R2_TEXT + ",\n}\n",
+     "",
+     0},
+    {"d_offset_wraps_negative",
+     {"-i", "-p", "-a", "0x80000000", "-d", R1},
+     "{\n    /* 80000000: */ " + R1_TEXT + ",\n}\n",
+     "",
+     0},
+
+    // Loading files and standard input.
+    {"file_missing",
+     {"-f", "/nonexistent/list.bin"},
+     "",
+     message("No such file or directory: /nonexistent/list.bin"),
+     255},
+    {"file_directory", {"-f", "/"}, "", message("Is a directory: /"), 255},
+    {"file_trailing_bytes_dropped",
+     {"-i", "-f", "@0"},
+     listing({R1_TEXT, R2_TEXT}),
+     "",
+     0,
+     {hex(R1 + R2 + "01020304")}},
+    {"file_offset",
+     {"-i", "-p", "-a", "3", "-f", "@0"},
+     "{\n    /* 00000003: */ " + R1_TEXT + ",\n}\n",
+     "",
+     0,
+     {hex("AABBCC" + R1 + "0102")}},
+    {"file_offset_beyond_end", {"-a", "100", "-f", "@0"}, "{\n}\n", "", 0, {hex(R1)}},
+    {"file_negative_offset_skips_nothing",
+     {"-i", "-p", "-a", "0xFFFFFFF8", "-f", "@0"},
+     "{\n    /* FFFFFFF8: */ " + R1_TEXT + ",\n}\n",
+     "",
+     0,
+     {hex(R1)}},
+    {"file_n_limits_commands", {"-i", "-n", "1", "-f", "@0"}, listing({R1_TEXT}), "", 0, {hex(R1 + R2)}},
+    {"file_last_f_wins", {"-i", "-f", "@0", "-f", "@1"}, listing({R2_TEXT}), "", 0, {hex(R1), hex(R2)}},
+    {"stdin_pipe", {"-i", "-f", "-"}, listing({R1_TEXT, R2_TEXT}), "", 0, {}, hex(R1 + R2 + "FF")},
+    {"stdin_pipe_offset_skips_by_reading",
+     {"-i", "-p", "-a", "8", "-f", "-"},
+     "{\n    /* 00000008: */ " + R2_TEXT + ",\n}\n",
+     "",
+     0,
+     {},
+     hex(R1 + R2)},
+    {"stdin_pipe_offset_beyond_end", {"-a", "0x100", "-f", "-"}, "{\n}\n", "", 0, {}, hex(R1 + R2)},
+
+    // Unrecognised commands and the listing forms.
+    {"unrecognised_ends_listing", {"-d", R1}, "{\n}\n", "", 1},
+    {"ignore_prints_raw_records", {"-i", "-d", R1, R2}, listing({R1_TEXT, R2_TEXT}), "", 0},
+    {"dynamic_raw_record", {"-i", "-g", "glistp++", "-d", R1}, "glistp++ = (Gfx){0x12345678, 0x9ABCDEF0};\n", "", 0},
+    {"dynamic_empty_text", {"-i", "-g", "", "-d", R1}, " = (Gfx){0x12345678, 0x9ABCDEF0};\n", "", 0},
+    {"raw_words", {"-i", "-r", "-d", R1}, "{\n    /* 12345678 9ABCDEF0 */ " + R1_TEXT + ",\n}\n", "", 0},
+    {"offsets_and_raw_words",
+     {"-i", "-p", "-r", "-d", R1, R2},
+     "{\n    /* 00000000: 12345678 9ABCDEF0 */ " + R1_TEXT + ",\n    /* 00000008: 02000000 00000001 */ " + R2_TEXT +
+         ",\n}\n",
+     "",
+     0},
+    {"dynamic_offsets_and_raw_words",
+     {"-i", "-p", "-r", "-g", "g++", "-d", R1},
+     "/* 00000000: 12345678 9ABCDEF0 */ g++ = " + R1_TEXT + ";\n",
+     "",
+     0},
+};
+
+class front_end : public ::testing::TestWithParam<cli_case> {};
+
+TEST_P(front_end, Case) { expect_case(GetParam(), run_case(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(cases, front_end, ::testing::ValuesIn(cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(front_end_usage, NoArgumentsPrintsTheUsageText)
+{
+    process_result r = run_process(TESSEL_BIN, {});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 255);
+    std::vector<std::string> lines;
+    std::istringstream in(r.err);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "tessel-0.6: display list disassembler",
+        "",
+        "usage:",
+        "  tessel.f3dex [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] { -f <file> | -d <data> }",
+        "options:",
+        "  -x            do not use fixed-point conversion macros",
+        "  -i            do not stop at unrecognized or malformed instructions",
+        "  -dc           use decimal numbers for color components",
+        "  -p            print offsets",
+        "  -r            print raw data",
+        "  -g <arg>      generate dynamic macros with <arg> as the first argument",
+        "  -n <max>      disassemble at most <max> instructions",
+        "  -a <offset>   start disassembling at <offset>",
+        "  -f <file>     disassemble <file>, '-' for stdin",
+        "  -d <data>     disassemble hexadecimal byte codes from the command line",
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == 1)
+            EXPECT_TRUE(std::regex_match(lines[i], std::regex("build date: [0-2][0-9]:[0-5][0-9]:[0-6][0-9], "
+                                                              "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                                                              "[ 1-3][0-9] [0-9]{4}")))
+                << lines[i];
+        else
+            EXPECT_EQ(lines[i], expected[i]);
+    }
+    EXPECT_EQ(r.err.back(), '\n');
+}
+
+TEST(front_end_output, FailedWriteOfStandardOutputIsAnError)
+{
+    process_setup setup;
+    setup.args = {"-i", "-d", R1};
+    setup.stdout_path = "/dev/full";
+    process_result r = run_process(TESSEL_BIN, setup);
+    EXPECT_EQ(r.err, "tessel.f3dex: No space left on device: stdout\n");
+    EXPECT_EQ(r.status, 255);
+}
+
+TEST(front_end_output, LongDynamicTextPrintsWhole)
+{
+    std::string first(100000, 'p');
+    process_setup setup;
+    setup.args = {"-i", "-p", "-r", "-g", first, "-d", R1, R2};
+    process_result r = run_process(TESSEL_BIN, setup);
+    EXPECT_EQ(r.out, "/* 00000000: 12345678 9ABCDEF0 */ " + first + " = " + R1_TEXT + ";\n" +
+                         "/* 00000008: 02000000 00000001 */ " + first + " = " + R2_TEXT + ";\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,80 @@
+// The basic formatters and the shared number writers they are built on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/basic_format.h"
+#include "core/text.h"
+#include "support/support.h"
+
+namespace tessel {
+namespace {
+
+using test::fmt_text;
+
+struct fmt_case {
+    arg_fmt fmt;
+    uint32_t value;
+    const char *text;
+};
+
+TEST(basic_format, Texts)
+{
+    const fmt_case cases[] = {
+        {fmt_hex8, 0x1234, "0x34"},
+        {fmt_hex8, 0, "0x00"},
+        {fmt_hex16, 0x12345, "0x2345"},
+        {fmt_hex16, 0xABC, "0x0ABC"},
+        {fmt_hex32, 0, "0x00000000"},
+        {fmt_hex32, 0xDEADBEEF, "0xDEADBEEF"},
+        {fmt_float, 0x3F800000, "1"},
+        {fmt_float, 0x447FC000, "1023"},
+        {fmt_float, 0x7F800000, "inf"},
+        {fmt_float, 0x3F8CCCCD, "1.1"},
+        {fmt_float, 0x33D6BF95, "1e-07"},
+        {fmt_float, 0x49742400, "1e+06"},
+        {fmt_invalid, 0xFFFFFFFF, "-1 /* INVALID */"},
+        {fmt_invalid, 3, "3 /* INVALID */"},
+        {fmt_int, 0x80000000, "-2147483648"},
+        {fmt_int, 0x7FFFFFFF, "2147483647"},
+        {fmt_int, 0, "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fmt_text(c.fmt, c.value), c.text) << std::hex << c.value;
+}
+
+TEST(basic_format, ReturnedLengthMatchesTheTerminatedText)
+{
+    char buf[64];
+    for (arg_fmt fmt : {fmt_hex8, fmt_hex16, fmt_hex32, fmt_float, fmt_invalid, fmt_int}) {
+        for (uint32_t value : {0u, 1u, 0x7Fu, 0x8000u, 0x447FC000u, 0xFFFFFFFFu}) {
+            int32_t n = fmt(buf, value);
+            EXPECT_EQ(std::string(buf).size(), static_cast<size_t>(n));
+        }
+    }
+    EXPECT_EQ(fmt_hex8(buf, 0xFFFF), 4);
+    EXPECT_EQ(fmt_hex16(buf, 0xFFFFFF), 6);
+    EXPECT_EQ(fmt_hex32(buf, 1), 10);
+}
+
+TEST(text_writers, DecimalAndHexAcrossDigitCounts)
+{
+    char buf[32];
+    const uint32_t values[] = {0, 9, 10, 99, 100, 12345, 1000000, 4294967295u};
+    for (uint32_t v : values) {
+        write_udec(buf, v);
+        EXPECT_EQ(std::string(buf), std::to_string(v));
+    }
+    write_dec(buf, INT32_MIN);
+    EXPECT_EQ(std::string(buf), "-2147483648");
+    write_hex(buf, 0x100, 2);
+    EXPECT_EQ(std::string(buf), "100");
+    write_hex(buf, 0xF, 4);
+    EXPECT_EQ(std::string(buf), "000F");
+    write_hex(buf, 0, 1);
+    EXPECT_EQ(std::string(buf), "0");
+}
+
+} // namespace
+} // namespace tessel
