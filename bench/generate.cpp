@@ -1,0 +1,175 @@
+// Generates benchmark inputs: a large display list with a weighted mix of
+// commands like a game's lists (no end-of-list command, so every command
+// is decoded), or a ROM image with a display list at an offset that ends
+// early. Deterministic for a given seed.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "encode.h"
+
+namespace {
+
+using namespace tessel::encode;
+
+struct rng {
+    uint64_t state;
+    uint32_t next()
+    {
+        state += 0x9E3779B97F4A7C15ull;
+        uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+    }
+    uint32_t below(uint32_t n) { return next() % n; }
+};
+
+// Combine commands of common presets, othermode words of common modes.
+constexpr command combines[] = {
+    {0xFCFFFFFF, 0xFFFE793C}, // G_CC_SHADE, G_CC_SHADE
+    {0xFC127FFF, 0xFFFFF838}, // G_CC_MODULATEI, G_CC_PASS2
+    {0xFC121824, 0xFF33FFFF}, // a modulated texture in both cycles
+    {0xFCFFFE23, 0xF2BE7930}, // a combine with no preset
+};
+constexpr uint32_t render_modes[] = {0x00552078, 0x00553078, 0x005049D8, 0x0F0A4000, 0xC8112078};
+constexpr uint32_t geometry_modes[] = {0x00022205, 0x00000001, 0x00020000, 0x00003000, 0x00010000};
+
+uint32_t address(rng &r) { return 0x06000000 | (r.below(0x10000) * 8); }
+
+void add_texture_load(command_list &list, rng &r)
+{
+    texture_load t;
+    t.timg = address(r);
+    uint32_t kind = r.below(8);
+    static constexpr uint32_t sizes[] = {8, 16, 32, 64};
+    t.width = sizes[r.below(4)];
+    t.height = sizes[r.below(3)];
+    t.siz = r.below(3);
+    t.fmt = t.siz == 0 ? 2 : 0;
+    t.tile.cms = r.below(4);
+    t.tile.cmt = r.below(4);
+    t.tile.masks = 5;
+    t.tile.maskt = 5;
+    if (kind == 0)
+        t.tmem = 256;
+    if (kind == 1)
+        t.rtile = 1;
+    if (kind == 2)
+        t.swapped = true;
+    if (kind == 3) {
+        t.lrs = t.width / 2 - 1;
+        t.lrt = t.height / 2 - 1;
+        t.width *= 2;
+        tile_load(list, t);
+        return;
+    }
+    block_load(list, t);
+}
+
+void add_one(command_list &list, rng &r)
+{
+    uint32_t pick = r.below(1000);
+    if (pick < 120) {
+        list.push_back(vertex(address(r), 1 + r.below(32), r.below(8) * 4));
+    } else if (pick < 300) {
+        list.push_back(triangle(r.below(32), r.below(32), r.below(32)));
+    } else if (pick < 560) {
+        list.push_back(triangles(r.below(32), r.below(32), r.below(32), r.below(32), r.below(32), r.below(32)));
+    } else if (pick < 600) {
+        add_texture_load(list, r);
+    } else if (pick < 610) {
+        load_tlut_pal16(list, r.below(16), address(r));
+    } else if (pick < 640) {
+        list.push_back(combines[r.below(4)]);
+    } else if (pick < 660) {
+        list.push_back(set_othermode_l(3, 29, render_modes[r.below(5)]));
+    } else if (pick < 690) {
+        static constexpr command setters[] = {
+            {0xBA001402, 0x00000000}, {0xBA001402, 0x00100000}, {0xBA001202, 0x00002000}, {0xBA000E02, 0x00000000},
+            {0xBA001001, 0x00000000}, {0xBA001301, 0x00080000}, {0xB9000002, 0x00000000}, {0xB9000201, 0x00000000},
+        };
+        list.push_back(setters[r.below(8)]);
+    } else if (pick < 730) {
+        uint32_t mode = geometry_modes[r.below(5)];
+        list.push_back(r.below(2) ? set_geometry_mode(mode) : clear_geometry_mode(mode));
+    } else if (pick < 770) {
+        static constexpr uint32_t opcodes[] = {0xFB, 0xF9, 0xF8, 0xF7};
+        if (r.below(5) == 0)
+            list.push_back(prim_color(0, r.below(256), r.next()));
+        else
+            list.push_back(color(opcodes[r.below(4)], r.next()));
+    } else if (pick < 840) {
+        static constexpr command syncs[] = {pipe_sync(), load_sync(), tile_sync(), full_sync()};
+        list.push_back(syncs[r.below(4)]);
+    } else if (pick < 850) {
+        texture_rectangle(list, r.below(320) * 4, r.below(240) * 4, r.below(320) * 4, r.below(240) * 4, 0,
+                          r.below(64) * 32, r.below(64) * 32, 1024, 1024);
+    } else if (pick < 860) {
+        set_lights(list, 0x06000000 | (r.below(0x1000) * 8), 1 + r.below(3));
+    } else if (pick < 880) {
+        list.push_back(texture(0xFFFF, 0xFFFF, 0, 0, 1));
+    } else if (pick < 910) {
+        list.push_back(matrix(address(r), r.below(8)));
+    } else if (pick < 930) {
+        list.push_back(pop_matrix(0));
+    } else if (pick < 960) {
+        list.push_back(display_list(address(r)));
+    } else if (pick < 980) {
+        list.push_back(segment(r.below(16), 0x00100000 * r.below(64)));
+    } else {
+        list.push_back(fill_rectangle(r.below(320), r.below(240), r.below(320), r.below(240)));
+    }
+}
+
+command_list mixed_list(size_t count, uint64_t seed)
+{
+    rng r{seed};
+    command_list list;
+    list.reserve(count + 8);
+    while (list.size() < count)
+        add_one(list, r);
+    list.resize(count); // a run cut at the very end simply does not fold
+    return list;
+}
+
+bool write_file(const char *path, const std::vector<unsigned char> &bytes)
+{
+    std::FILE *f = std::fopen(path, "wb");
+    if (f == nullptr)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 5 && std::strcmp(argv[1], "list") == 0) {
+        command_list list = mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0));
+        return write_file(argv[4], to_bytes(list)) ? 0 : 1;
+    }
+    if (argc >= 7 && std::strcmp(argv[1], "rom") == 0) {
+        size_t size = std::strtoul(argv[2], nullptr, 0);
+        rng r{std::strtoull(argv[3], nullptr, 0)};
+        size_t offset = std::strtoul(argv[5], nullptr, 0);
+        command_list list = mixed_list(std::strtoul(argv[6], nullptr, 0), r.next());
+        list.push_back(end_display_list());
+        std::vector<unsigned char> rom(size);
+        for (auto &byte : rom)
+            byte = static_cast<unsigned char>(r.next());
+        std::vector<unsigned char> bytes = to_bytes(list);
+        if (offset + bytes.size() > size)
+            return 1;
+        std::memcpy(rom.data() + offset, bytes.data(), bytes.size());
+        return write_file(argv[4], rom) ? 0 : 1;
+    }
+    std::fprintf(stderr,
+                 "usage: %s list <commands> <seed> <out>\n"
+                 "       %s rom <bytes> <seed> <out> <offset> <commands>\n",
+                 argv[0], argv[0]);
+    return 2;
+}
