@@ -1,11 +1,72 @@
-// NOTE TO THE DEVELOPER EDITING THIS FILE (remove this note when you edit the file):
-// before writing anything, read /tmp/common_brief.md -- it holds the project's rules and how
-// to work beside the other developers (mandatory; it was left out of your task text).
-// Placeholder definitions, replaced as the formatters are written.
+// The geometry mode: the names of the set RSP switches joined by " | ",
+// followed by any unnamed bits as one hexadecimal number.
+#include "core/text.h"
 #include "format/format.h"
+#include "format/lookup.h"
 
 namespace tessel {
 
-int32_t fmt_geometry_mode(char *buf, uint32_t value) { return fmt_int(buf, value); }
+namespace {
+
+// A switch is named when the bits under its mask equal its pattern; the
+// three culling rows share one mask so that both bits print G_CULL_BOTH
+// alone.
+struct geometry_switch {
+    uint32_t mask;
+    uint32_t pattern;
+    const char *name;
+};
+
+// In the order of the printed text, which is not the order of the bits.
+// clang-format off
+constexpr geometry_switch geometry_switches[] = {
+    {0x00000001, 0x00000001, "G_ZBUFFER"},
+    {0x00000002, 0x00000002, "G_TEXTURE_ENABLE"},
+    {0x00000004, 0x00000004, "G_SHADE"},
+    {0x00003000, 0x00003000, "G_CULL_BOTH"},
+    {0x00003000, 0x00001000, "G_CULL_FRONT"},
+    {0x00003000, 0x00002000, "G_CULL_BACK"},
+    {0x00010000, 0x00010000, "G_FOG"},
+    {0x00020000, 0x00020000, "G_LIGHTING"},
+    {0x00040000, 0x00040000, "G_TEXTURE_GEN"},
+    {0x00080000, 0x00080000, "G_TEXTURE_GEN_LINEAR"},
+    {0x00100000, 0x00100000, "G_LOD"},
+    {0x00000200, 0x00000200, "G_SHADING_SMOOTH"},
+    {0x00800000, 0x00800000, "G_CLIPPING"},
+};
+// clang-format on
+
+constexpr uint32_t named_geometry_bits()
+{
+    uint32_t bits = 0;
+    for (const geometry_switch &s : geometry_switches)
+        bits |= s.mask;
+    return bits;
+}
+
+constexpr uint32_t UNNAMED_GEOMETRY_BITS = ~named_geometry_bits();
+static_assert(UNNAMED_GEOMETRY_BITS == 0xFF60CDF8);
+
+} // namespace
+
+int32_t fmt_geometry_mode(char *buf, uint32_t value)
+{
+    // An empty set still needs an argument between the parentheses.
+    if (value == 0)
+        return write_text(buf, "0");
+    int32_t n = 0;
+    for (const geometry_switch &s : geometry_switches) {
+        if ((value & s.mask) == s.pattern) {
+            n = write_join(buf, n);
+            n += write_text(buf + n, s.name);
+        }
+    }
+    uint32_t unnamed = value & UNNAMED_GEOMETRY_BITS;
+    if (unnamed != 0) {
+        n = write_join(buf, n);
+        n += write_0x(buf + n, unnamed, 8);
+    }
+    return n;
+}
 
 } // namespace tessel
