@@ -1,0 +1,82 @@
+// The embedding interface of tessel: disassemble a buffer of display-list
+// commands into records and print each record as a static or dynamic GBI
+// macro, exactly as tessel.f3dex prints it. Link with tessel::core.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tessel {
+
+// The three output options of tessel.f3dex.
+struct disassembly_options {
+    bool ignore_errors = false;  // -i: keep going past unrecognised or malformed commands
+    bool use_q_macros = true;    // cleared by -x: fixed point as qu016(...), qs105(...), ...
+    bool decimal_colors = false; // -dc: color components in decimal
+};
+
+// One macro invocation: a GBI macro with its arguments, standing for one
+// or more consecutive commands of the input. Only the library sees its
+// contents; a record is reached through a record_list and lives as long as
+// the list holds it. It remembers the options it was disassembled with, so
+// that it prints the same whatever is disassembled later.
+struct record;
+
+// The records of one disassembled buffer, in command order. It owns them:
+// they are released by release(), by the next disassemble_buffer into the
+// same list, or when the list is destroyed. Movable, not copyable.
+class record_list {
+  public:
+    record_list() = default;
+    ~record_list();
+    record_list(record_list &&other) noexcept;
+    record_list &operator=(record_list &&other) noexcept;
+    record_list(const record_list &) = delete;
+    record_list &operator=(const record_list &) = delete;
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    // The record at index, which must be below size().
+    const record &operator[](std::size_t index) const;
+
+    // Releases every record; the list is empty afterwards.
+    void release();
+
+  private:
+    friend int disassemble_buffer(const unsigned char *, std::size_t, const disassembly_options &, record_list *);
+    record *items_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+// Disassembles the size / 8 whole commands of bytes (two big-endian 32-bit
+// words each; trailing bytes are ignored, at most 2^31 - 1 commands are
+// read) into out, replacing what it held. Decoding ends after
+// gsSPEndDisplayList or gsSPBranchList, and before the first unrecognised
+// or malformed command unless options.ignore_errors is set. Returns
+//   0  when the list covers every command up to the end of the buffer or
+//      of the display list, or options.ignore_errors is set;
+//   1  when decoding stopped at an unrecognised or malformed command;
+//  -1  when memory ran out (out then holds what was decoded before, or
+//      nothing), or when out is null or bytes is null with a size above 7.
+// Not thread-safe: the options are process-wide state of the library, set
+// here and by the two render functions, so calls must not run in parallel.
+int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
+                       record_list *out);
+
+// How many consecutive commands of the input the record stands for: 1, or
+// more for a macro that expands to several commands.
+std::int32_t n_gfx(const record &rec);
+
+// The static text of the record, as in an initialiser:
+// "gsSPVertex(0x06000000, 4, 0)", or "(Gfx){0x12345678, 0x9ABCDEF0}" for a
+// command shown raw.
+std::string render_static(const record &rec);
+
+// The dynamic text with first_arg (null reads as "") as its first argument:
+// "gSPVertex(glistp++, 0x06000000, 4, 0)", or
+// "glistp++ = (Gfx){0x12345678, 0x9ABCDEF0}" for a command shown raw.
+std::string render_dynamic(const record &rec, const char *first_arg);
+
+} // namespace tessel

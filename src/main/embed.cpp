@@ -1,0 +1,115 @@
+// The embedding interface: a buffer through both passes into a list of
+// records that keep their options, and the text of one record.
+#include "tessel/tessel.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "core/flags.h"
+#include "core/macro.h"
+#include "core/passes.h"
+#include "core/vector.h"
+#include "main/listing.h"
+
+namespace tessel {
+
+struct record {
+    macro_rec rec;
+    disassembly_options options;
+};
+
+namespace {
+
+void set_flags(const disassembly_options &options)
+{
+    ignore_errors = options.ignore_errors;
+    use_q_macros = options.use_q_macros;
+    decimal_colors = options.decimal_colors;
+}
+
+} // namespace
+
+record_list::~record_list() { release(); }
+
+record_list::record_list(record_list &&other) noexcept
+    : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0))
+{
+}
+
+record_list &record_list::operator=(record_list &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        items_ = std::exchange(other.items_, nullptr);
+        count_ = std::exchange(other.count_, 0);
+    }
+    return *this;
+}
+
+const record &record_list::operator[](std::size_t index) const { return items_[index]; }
+
+void record_list::release()
+{
+    delete[] items_;
+    items_ = nullptr;
+    count_ = 0;
+}
+
+int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
+                       record_list *out)
+{
+    if (out == nullptr)
+        return -1;
+    out->release();
+    std::size_t commands = size / 8;
+    if (bytes == nullptr && commands != 0)
+        return -1;
+    if (commands > INT32_MAX)
+        commands = INT32_MAX;
+
+    set_flags(options);
+    vector records;
+    int status = disassemble(&records, bytes, static_cast<int32_t>(commands));
+
+    if (records.size != 0) {
+        out->items_ = new (std::nothrow) record[records.size];
+        if (out->items_ == nullptr) {
+            vector_free(&records);
+            return -1;
+        }
+        const auto *recs = reinterpret_cast<const macro_rec *>(records.begin);
+        for (uint64_t i = 0; i < records.size; ++i)
+            out->items_[i] = record{recs[i], options};
+        out->count_ = records.size;
+    }
+    vector_free(&records);
+    return status;
+}
+
+int32_t n_gfx(const record &rec) { return rec.rec.n_gfx; }
+
+std::string render_static(const record &rec)
+{
+    set_flags(rec.options);
+    char text[MAX_MACRO_TEXT + 1];
+    char *end = render_macro(rec.rec, text);
+    return std::string(text, end);
+}
+
+std::string render_dynamic(const record &rec, const char *first_arg)
+{
+    if (first_arg == nullptr)
+        first_arg = "";
+    set_flags(rec.options);
+    // The dynamic form adds the first argument and at most " = " to the
+    // static text.
+    std::string text(MAX_MACRO_TEXT + std::strlen(first_arg) + 4, '\0');
+    char *end = render_macro_dynamic(rec.rec, first_arg, text.data());
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    text.shrink_to_fit();
+    return text;
+}
+
+} // namespace tessel
