@@ -1,0 +1,97 @@
+// Lighting setups: a look-at pair folds into gsSPLookAt, the two color
+// movewords of one light into gsSPLightColor, and a light count followed
+// by the lights of one structure into gsSPSetLights1 to gsSPSetLights7.
+#include "core/handlers.h"
+#include "core/macro_ids.h"
+#include "format/format.h"
+#include "sequence/fold.h"
+
+namespace tessel {
+
+namespace {
+
+// The argument slots of gsMoveWd and gsSPLight records.
+enum move_wd_slot { MW_INDEX, MW_OFFSET, MW_DATA };
+enum light_slot { LIGHT_ADDRESS, LIGHT_NUMBER };
+
+constexpr uint32_t LOOK_AT_SIZE = 16;
+
+constexpr uint32_t MW_LIGHTCOL = 10;
+// Each light's color takes two words at the start of a 32-byte block.
+constexpr uint32_t LIGHT_COLOR_STRIDE = 32;
+constexpr uint32_t LAST_LIGHT_COLOR_OFFSET = 224;
+
+// A lights structure: the ambient light, then the directional lights.
+constexpr uint64_t AMBIENT_LIGHT_SIZE = 8;
+constexpr uint64_t DIRECTIONAL_LIGHT_SIZE = 16;
+
+bool is_light_color_word(const macro_rec &rec) { return rec.id == ID_MOVE_WD && rec.arg[MW_INDEX] == MW_LIGHTCOL; }
+
+bool is_light(const macro_rec &rec, uint32_t number)
+{
+    return rec.id == ID_SP_LIGHT && rec.arg[LIGHT_NUMBER] == number;
+}
+
+// gsSPNumLights(k), the k directional lights in structure order, then the
+// ambient light, whose address is the structure's. The light addresses are
+// summed in 64 bits, so a structure that would pass the top of the address
+// space never matches. The structure's address is the argument as it
+// stands, so that the macro gives back the very commands of the run.
+int32_t match_set_lights(macro_rec *rec, int32_t n, uint32_t macro_id, uint32_t k)
+{
+    int32_t count = static_cast<int32_t>(k) + 2;
+    if (n < count || rec[0].id != ID_SP_NUM_LIGHTS || rec[0].arg[0] != k)
+        return 0;
+    const macro_rec &ambient = rec[k + 1];
+    if (!is_light(ambient, k + 1))
+        return 0;
+    uint32_t lights = ambient.arg[LIGHT_ADDRESS];
+    for (uint32_t j = 1; j <= k; ++j) {
+        uint64_t address = lights + AMBIENT_LIGHT_SIZE + DIRECTIONAL_LIGHT_SIZE * (j - 1);
+        if (rec[j].id != ID_SP_LIGHT || rec[j].arg[LIGHT_ADDRESS] != address || rec[j].arg[LIGHT_NUMBER] != j)
+            return 0;
+    }
+    int32_t absorbed = fold_run(rec, n, count, macro_id);
+    set_arg(rec, 0, lights, fmt_lights_ptr);
+    return absorbed;
+}
+
+} // namespace
+
+int32_t fold_sp_look_at(macro_rec *rec, int32_t n)
+{
+    if (n < 2 || rec[0].id != ID_SP_LOOK_AT_X || rec[1].id != ID_SP_LOOK_AT_Y)
+        return 0;
+    uint32_t look_at = rec[0].arg[0];
+    if (rec[1].arg[0] != look_at + LOOK_AT_SIZE)
+        return 0;
+    int32_t absorbed = fold_run(rec, n, 2, ID_SP_LOOK_AT);
+    set_arg(rec, 0, look_at, fmt_hex32);
+    return absorbed;
+}
+
+int32_t fold_sp_light_color(macro_rec *rec, int32_t n)
+{
+    if (n < 2 || !is_light_color_word(rec[0]))
+        return 0;
+    uint32_t offset = rec[0].arg[MW_OFFSET];
+    if (offset % LIGHT_COLOR_STRIDE != 0 || offset > LAST_LIGHT_COLOR_OFFSET)
+        return 0;
+    uint32_t color = rec[0].arg[MW_DATA];
+    if (!is_light_color_word(rec[1]) || rec[1].arg[MW_OFFSET] != offset + 4 || rec[1].arg[MW_DATA] != color)
+        return 0;
+    int32_t absorbed = fold_run(rec, n, 2, ID_SP_LIGHT_COLOR);
+    set_arg(rec, 0, offset / LIGHT_COLOR_STRIDE + 1, fmt_light_index);
+    set_arg(rec, 1, color, fmt_hex32);
+    return absorbed;
+}
+
+int32_t fold_sp_set_lights1(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS1, 1); }
+int32_t fold_sp_set_lights2(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS2, 2); }
+int32_t fold_sp_set_lights3(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS3, 3); }
+int32_t fold_sp_set_lights4(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS4, 4); }
+int32_t fold_sp_set_lights5(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS5, 5); }
+int32_t fold_sp_set_lights6(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS6, 6); }
+int32_t fold_sp_set_lights7(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS7, 7); }
+
+} // namespace tessel

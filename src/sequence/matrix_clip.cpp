@@ -1,0 +1,70 @@
+// Runs of movemem and moveword commands that set the transform and clip
+// state: four matrix rows loaded one after the other fold into
+// gsSPForceMatrix, four clip-ratio movewords into gsSPClipRatio.
+#include "core/handlers.h"
+#include "core/macro_ids.h"
+#include "format/format.h"
+#include "sequence/fold.h"
+
+namespace tessel {
+
+namespace {
+
+// The argument slots of gsMoveMem and gsMoveWd records.
+enum move_mem_slot { MM_LENGTH, MM_INDEX, MM_ADDRESS };
+enum move_wd_slot { MW_INDEX, MW_OFFSET, MW_DATA };
+
+// The movemem index of each of the four 16-byte parts of a forced matrix.
+constexpr uint32_t matrix_part_index[4] = {0x9E, 0x98, 0x9A, 0x9C};
+constexpr uint32_t MATRIX_PART_LENGTH = 16;
+
+constexpr uint32_t MW_CLIP = 4;
+// The clip-ratio offsets: negative x and y, then positive x and y.
+constexpr uint32_t clip_offset[4] = {4, 12, 20, 28};
+
+bool is_clip_word(const macro_rec &rec, int part)
+{
+    return rec.id == ID_MOVE_WD && rec.arg[MW_INDEX] == MW_CLIP && rec.arg[MW_OFFSET] == clip_offset[part];
+}
+
+} // namespace
+
+int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n)
+{
+    if (n < 4)
+        return 0;
+    uint32_t base = rec[0].arg[MM_ADDRESS];
+    for (uint32_t k = 0; k < 4; ++k) {
+        const macro_rec &part = rec[k];
+        if (part.id != ID_MOVE_MEM || part.arg[MM_LENGTH] != MATRIX_PART_LENGTH ||
+            part.arg[MM_ADDRESS] != base + MATRIX_PART_LENGTH * k)
+            return 0;
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (rec[k].arg[MM_INDEX] != matrix_part_index[k])
+            return 0;
+    }
+    int32_t absorbed = fold_run(rec, n, 4, ID_SP_FORCE_MATRIX);
+    set_arg(rec, 0, base, fmt_hex32);
+    return absorbed;
+}
+
+// The negative ratios hold v and the positive ones -v, compared in their
+// low 16 bits.
+int32_t fold_sp_clip_ratio(macro_rec *rec, int32_t n)
+{
+    if (n < 4 || !is_clip_word(rec[0], 0))
+        return 0;
+    uint32_t ratio = rec[0].arg[MW_DATA] & 0xFFFF;
+    if (!is_clip_word(rec[1], 1) || (rec[1].arg[MW_DATA] & 0xFFFF) != ratio)
+        return 0;
+    for (int part = 2; part < 4; ++part) {
+        if (!is_clip_word(rec[part], part) || ((ratio + rec[part].arg[MW_DATA]) & 0xFFFF) != 0)
+            return 0;
+    }
+    int32_t absorbed = fold_run(rec, n, 4, ID_SP_CLIP_RATIO);
+    set_arg(rec, 0, ratio, fmt_frustratio);
+    return absorbed;
+}
+
+} // namespace tessel

@@ -1,0 +1,112 @@
+// Forced matrices and clip ratios: four movemem commands loading a matrix
+// in its four parts fold into gsSPForceMatrix, four clip movewords with
+// matching ratios into gsSPClipRatio.
+#include <gtest/gtest.h>
+
+#include "core/handlers.h"
+#include "sequence/rsp_encode.h"
+
+namespace tessel::test::rsp {
+namespace {
+
+const line sync_text = {"gsDPPipeSync()", 1};
+
+// The four parts of a matrix at address, indices G_MV_MATRIX_1 to _4.
+std::vector<gfx> force_matrix(uint32_t address)
+{
+    return {move_mem(0x9E, 16, address), move_mem(0x98, 16, address + 16), move_mem(0x9A, 16, address + 32),
+            move_mem(0x9C, 16, address + 48)};
+}
+
+std::vector<gfx> with(std::vector<gfx> run, size_t at, gfx command)
+{
+    run[at] = command;
+    return run;
+}
+
+TEST(ForceMatrix, FoldsFourMatrixParts)
+{
+    std::vector<gfx> matrix_then_sync = force_matrix(0x06000000);
+    matrix_then_sync.push_back(pipe_sync);
+    expect_listings({
+        {"matrix", matrix_then_sync, {{"gsSPForceMatrix(0x06000000)", 4}, sync_text}},
+        {"addresses wrap at 32 bits", force_matrix(0xFFFFFFE0), {{"gsSPForceMatrix(0xFFFFFFE0)", 4}}},
+    });
+}
+
+TEST(ForceMatrix, NearMissesStayMoveMem)
+{
+    const std::vector<gfx> matrix = force_matrix(0x06000000);
+    const line part[4] = {{"gsMoveMem(0x10, G_MV_MATRIX_1, 0x06000000)", 1},
+                          {"gsMoveMem(0x10, G_MV_MATRIX_2, 0x06000010)", 1},
+                          {"gsMoveMem(0x10, G_MV_MATRIX_3, 0x06000020)", 1},
+                          {"gsMoveMem(0x10, G_MV_MATRIX_4, 0x06000030)", 1}};
+    expect_listings({
+        {"parts 2 and 3 swapped",
+         with(with(matrix, 1, move_mem(0x9A, 16, 0x06000010)), 2, move_mem(0x98, 16, 0x06000020)),
+         {part[0],
+          {"gsMoveMem(0x10, G_MV_MATRIX_3, 0x06000010)", 1},
+          {"gsMoveMem(0x10, G_MV_MATRIX_2, 0x06000020)", 1},
+          part[3]}},
+        {"gap before the last part",
+         with(matrix, 3, move_mem(0x9C, 16, 0x06000040)),
+         {part[0], part[1], part[2], {"gsMoveMem(0x10, G_MV_MATRIX_4, 0x06000040)", 1}}},
+        {"a part of 32 bytes",
+         with(matrix, 2, move_mem(0x9A, 32, 0x06000020)),
+         {part[0], part[1], {"gsMoveMem(0x20, G_MV_MATRIX_3, 0x06000020)", 1}, part[3]}},
+        {"a length whose low byte is 16",
+         with(matrix, 0, move_mem(0x9E, 0x110, 0x06000000)),
+         {part[0], part[1], part[2], part[3]}},
+        {"three parts", {matrix[0], matrix[1], matrix[2]}, {part[0], part[1], part[2]}},
+    });
+}
+
+constexpr gfx clip(uint32_t offset, uint32_t data) { return move_wd(4, offset, data); }
+
+TEST(ClipRatio, FoldsFourClipWords)
+{
+    expect_listings({
+        {"ratio 0xFFFF",
+         {clip(4, 0xFFFF), clip(12, 0xFFFF), clip(20, 0x0001), clip(28, 0x0001), pipe_sync},
+         {{"gsSPClipRatio(65535)", 4}, sync_text}},
+        {"ratio 2",
+         {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)},
+         {{"gsSPClipRatio(FRUSTRATIO_2)", 4}}},
+        {"upper halves ignored",
+         {clip(4, 0x12340002), clip(12, 0x00000002), clip(20, 0xABCDFFFE), clip(28, 0xFFFFFFFE)},
+         {{"gsSPClipRatio(FRUSTRATIO_2)", 4}}},
+    });
+}
+
+TEST(ClipRatio, NearMissesStayMoveWd)
+{
+    expect_listings({
+        {"second ratio differs",
+         {clip(4, 2), clip(12, 3), clip(20, 0xFFFE), clip(28, 0xFFFE)},
+         {{"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RNX, 0x00000002)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RNY, 0x00000003)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RPX, 0x0000FFFE)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RPY, 0x0000FFFE)", 1}}},
+        {"positive ratio not negated",
+         {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 2)},
+         {{"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RNX, 0x00000002)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RNY, 0x00000002)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RPX, 0x0000FFFE)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RPY, 0x00000002)", 1}}},
+        {"offsets out of order",
+         {clip(12, 2), clip(4, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)},
+         {{"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RNY, 0x00000002)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RNX, 0x00000002)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RPX, 0x0000FFFE)", 1},
+          {"gsMoveWd(G_MW_CLIP, G_MWO_CLIP_RPY, 0x0000FFFE)", 1}}},
+    });
+}
+
+TEST(MatrixAndClip, NeedTheWholeRun)
+{
+    expect_needs_whole_run(fold_sp_force_matrix, force_matrix(0x06000000));
+    expect_needs_whole_run(fold_sp_clip_ratio, {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)});
+}
+
+} // namespace
+} // namespace tessel::test::rsp
