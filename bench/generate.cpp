@@ -88,7 +88,7 @@ void add_one(command_list &list, rng &r)
         list.push_back(set_othermode_l(3, 29, render_modes[r.below(5)]));
     } else if (pick < 690) {
         static constexpr command setters[] = {
-            {0xBA001402, 0x00000000}, {0xBA001402, 0x00100000}, {0xBA001202, 0x00002000}, {0xBA000E02, 0x00000000},
+            {0xBA001402, 0x00000000}, {0xBA001402, 0x00100000}, {0xBA000C02, 0x00002000}, {0xBA000E02, 0x00000000},
             {0xBA001001, 0x00000000}, {0xBA001301, 0x00080000}, {0xB9000002, 0x00000000}, {0xB9000201, 0x00000000},
         };
         list.push_back(setters[r.below(8)]);

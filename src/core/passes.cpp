@@ -20,6 +20,37 @@ uint32_t read_be32(const unsigned char *p)
 
 bool ends_display_list(uint32_t id) { return id == ID_SP_BRANCH_LIST || id == ID_SP_END_DISPLAY_LIST; }
 
+// More records than the longest run any recogniser folds: a recogniser
+// given at most this many records from its first one decides exactly as it
+// would with the whole rest of the list.
+constexpr uint64_t SEQUENCE_WINDOW = 16;
+
+// The second pass. Every record, front to back, is offered to the
+// recognisers with the records that follow it; a fold absorbs the records
+// of its run. Folded records are gathered at the front of the list as the
+// pass goes, and a recogniser moves records only inside its window, so the
+// pass is linear in the length of the list.
+void fold_sequences(vector *records)
+{
+    auto *rec = static_cast<macro_rec *>(vector_at(records, 0));
+    uint64_t size = records->size;
+    uint64_t done = 0; // records [0, done) are final
+    uint64_t next = 0; // records [next, size) are still to be offered
+    while (next < size) {
+        uint64_t window = size - next < SEQUENCE_WINDOW ? size - next : SEQUENCE_WINDOW;
+        uint64_t folded = static_cast<uint64_t>(apply_sequences(rec + next, static_cast<int32_t>(window)));
+        if (done != next)
+            rec[done] = rec[next];
+        ++done;
+        // The rest of the window meets the records after it again.
+        if (folded > 0)
+            std::memmove(rec + next + 1 + folded, rec + next + 1, (window - folded - 1) * sizeof(macro_rec));
+        next += 1 + folded;
+    }
+    if (done < size)
+        vector_erase(records, done, size - done);
+}
+
 } // namespace
 
 int32_t decode_raw(macro_rec *rec, uint32_t w0, uint32_t w1)
@@ -67,11 +98,7 @@ int32_t disassemble(vector *records, const unsigned char *bytes, int32_t count)
             break;
     }
 
-    for (uint64_t i = 0; i < records->size; ++i) {
-        auto *at = static_cast<macro_rec *>(vector_at(records, i));
-        int32_t folded = apply_sequences(at, static_cast<int32_t>(records->size - i));
-        vector_erase(records, records->size - folded, folded);
-    }
+    fold_sequences(records);
 
     if (status == 0 || ignore_errors)
         return 0;

@@ -1,0 +1,243 @@
+/* Test-only stand-in for a platform GBI header: the Gfx type, the constants
+ * that the tested listings print and gbi_extra.h leaves to the platform, and
+ * the few commands that carry the fixed-point macros and presets. */
+#ifndef TESSEL_TEST_STANDIN_H
+#define TESSEL_TEST_STANDIN_H
+
+/* A command: its two words first (double aligns it to 8 bytes in C89). */
+typedef union {
+    struct {
+        unsigned int w0, w1;
+    } words;
+    double force_alignment;
+} Gfx;
+
+/* A lights structure of up to seven directional lights. */
+typedef struct {
+    unsigned char col[4], colc[4];
+} Ambient;
+typedef struct {
+    unsigned char col[4], colc[4];
+    signed char dir[3], pad1;
+    unsigned char pad2[4];
+} Light;
+typedef struct {
+    Ambient a;
+    Light l[7];
+} Lightsn;
+
+/* Images and tiles. */
+#define G_IM_FMT_RGBA 0
+#define G_IM_FMT_YUV 1
+#define G_IM_FMT_CI 2
+#define G_IM_FMT_IA 3
+#define G_IM_FMT_I 4
+#define G_IM_SIZ_4b 0
+#define G_IM_SIZ_8b 1
+#define G_IM_SIZ_16b 2
+#define G_IM_SIZ_32b 3
+#define G_TX_RENDERTILE 0
+#define G_TX_LOADTILE 7
+#define G_TX_NOMIRROR 0
+#define G_TX_MIRROR 1
+#define G_TX_WRAP 0
+#define G_TX_CLAMP 2
+#define G_TX_NOMASK 0
+#define G_TX_NOLOD 0
+
+/* Movemem table entries. */
+#define G_MV_VIEWPORT 0x80
+#define G_MV_LOOKATY 0x82
+#define G_MV_LOOKATX 0x84
+#define G_MV_L0 0x86
+#define G_MV_L1 0x88
+#define G_MV_L2 0x8A
+#define G_MV_L3 0x8C
+#define G_MV_L4 0x8E
+#define G_MV_L5 0x90
+#define G_MV_L6 0x92
+#define G_MV_L7 0x94
+#define G_MV_TXTATT 0x96
+#define G_MV_MATRIX_2 0x98
+#define G_MV_MATRIX_3 0x9A
+#define G_MV_MATRIX_4 0x9C
+#define G_MV_MATRIX_1 0x9E
+
+/* Other-mode shifts and field values (the dithering ones come from
+ * gbi_extra.h). */
+#define G_MDSFT_ALPHACOMPARE 0
+#define G_MDSFT_ZSRCSEL 2
+#define G_MDSFT_RENDERMODE 3
+#define G_MDSFT_COMBKEY 8
+#define G_MDSFT_TEXTCONV 9
+#define G_MDSFT_TEXTFILT 12
+#define G_MDSFT_TEXTLUT 14
+#define G_MDSFT_TEXTLOD 16
+#define G_MDSFT_TEXTDETAIL 17
+#define G_MDSFT_TEXTPERSP 19
+#define G_MDSFT_CYCLETYPE 20
+#define G_MDSFT_PIPELINE 23
+#define G_CK_NONE 0x000
+#define G_CK_KEY 0x100
+#define G_TC_CONV 0x000
+#define G_TC_FILTCONV 0xA00
+#define G_TC_FILT 0xC00
+#define G_TF_POINT 0x0000
+#define G_TF_BILERP 0x2000
+#define G_TF_AVERAGE 0x3000
+#define G_TT_NONE 0x0000
+#define G_TT_RGBA16 0x8000
+#define G_TT_IA16 0xC000
+#define G_TL_TILE 0x00000
+#define G_TL_LOD 0x10000
+#define G_TD_CLAMP 0x00000
+#define G_TD_SHARPEN 0x20000
+#define G_TD_DETAIL 0x40000
+#define G_TP_NONE 0x00000
+#define G_TP_PERSP 0x80000
+#define G_CYC_1CYCLE 0x000000
+#define G_CYC_2CYCLE 0x100000
+#define G_CYC_COPY 0x200000
+#define G_CYC_FILL 0x300000
+#define G_PM_NPRIMITIVE 0x000000
+#define G_PM_1PRIMITIVE 0x800000
+#define G_AC_NONE 0
+#define G_AC_THRESHOLD 1
+#define G_AC_DITHER 3
+#define G_ZS_PIXEL 0
+#define G_ZS_PRIM 4
+
+/* Render-mode flags and blender inputs. */
+#define AA_EN 0x8
+#define Z_CMP 0x10
+#define Z_UPD 0x20
+#define IM_RD 0x40
+#define CLR_ON_CVG 0x80
+#define CVG_DST_CLAMP 0x000
+#define CVG_DST_WRAP 0x100
+#define CVG_DST_FULL 0x200
+#define CVG_DST_SAVE 0x300
+#define ZMODE_OPA 0x000
+#define ZMODE_INTER 0x400
+#define ZMODE_XLU 0x800
+#define ZMODE_DEC 0xC00
+#define CVG_X_ALPHA 0x1000
+#define ALPHA_CVG_SEL 0x2000
+#define FORCE_BL 0x4000
+#define G_BL_CLR_IN 0
+#define G_BL_CLR_MEM 1
+#define G_BL_CLR_BL 2
+#define G_BL_CLR_FOG 3
+#define G_BL_A_IN 0
+#define G_BL_A_FOG 1
+#define G_BL_A_SHADE 2
+#define G_BL_1MA 0
+#define G_BL_A_MEM 1
+#define G_BL_1 2
+#define G_BL_0 3
+#define GBL_c1(m1a, m1b, m2a, m2b) ((m1a) << 30 | (m1b) << 26 | (m2a) << 22 | (m2b) << 18)
+#define GBL_c2(m1a, m1b, m2a, m2b) ((m1a) << 28 | (m1b) << 24 | (m2a) << 20 | (m2b) << 16)
+
+/* Combiner inputs by position: the color inputs a, b, c, d and the alpha
+ * inputs, where 0 and 1 are inputs of their own. */
+#define G_CCMUX_COMBINED 0
+#define G_CCMUX_TEXEL0 1
+#define G_CCMUX_TEXEL1 2
+#define G_CCMUX_PRIMITIVE 3
+#define G_CCMUX_SHADE 4
+#define G_CCMUX_ENVIRONMENT 5
+#define G_CCMUX_CENTER 6
+#define G_CCMUX_SCALE 6
+#define G_CCMUX_COMBINED_ALPHA 7
+#define G_CCMUX_TEXEL0_ALPHA 8
+#define G_CCMUX_TEXEL1_ALPHA 9
+#define G_CCMUX_PRIMITIVE_ALPHA 10
+#define G_CCMUX_SHADE_ALPHA 11
+#define G_CCMUX_ENV_ALPHA 12
+#define G_CCMUX_LOD_FRACTION 13
+#define G_CCMUX_PRIM_LOD_FRAC 14
+#define G_CCMUX_NOISE 7
+#define G_CCMUX_K4 7
+#define G_CCMUX_K5 15
+#define G_CCMUX_1 6
+#define G_CCMUX_0 31
+#define G_ACMUX_COMBINED 0
+#define G_ACMUX_TEXEL0 1
+#define G_ACMUX_TEXEL1 2
+#define G_ACMUX_PRIMITIVE 3
+#define G_ACMUX_SHADE 4
+#define G_ACMUX_ENVIRONMENT 5
+#define G_ACMUX_LOD_FRACTION 0
+#define G_ACMUX_PRIM_LOD_FRAC 6
+#define G_ACMUX_1 6
+#define G_ACMUX_0 7
+
+/* ---- Commands ---------------------------------------------------------- */
+
+#define STANDIN_F(v, s, w) (((unsigned int)(v) & ((1U << (w)) - 1U)) << (s))
+#define STANDIN_GFX(hi, lo) {{ (hi), (lo) }}
+#define STANDIN_SET(pkt, hi, lo)                                             \
+    {                                                                        \
+        Gfx *standin_g_ = (Gfx *)(pkt);                                      \
+        standin_g_->words.w0 = (hi);                                         \
+        standin_g_->words.w1 = (lo);                                         \
+    }
+
+/* Texture scaling: the scales in 0.16, the level, the tile and the switch. */
+#define STANDIN_TEXTURE_W0(level, tile, on)                                  \
+    (STANDIN_F(0xBB, 24, 8) | STANDIN_F(level, 11, 3) | STANDIN_F(tile, 8, 3) | STANDIN_F(on, 0, 8))
+#define gsSPTexture(s, t, level, tile, on)                                   \
+    STANDIN_GFX(STANDIN_TEXTURE_W0(level, tile, on), STANDIN_F(s, 16, 16) | STANDIN_F(t, 0, 16))
+#define gSPTexture(pkt, s, t, level, tile, on)                               \
+    STANDIN_SET(pkt, STANDIN_TEXTURE_W0(level, tile, on), STANDIN_F(s, 16, 16) | STANDIN_F(t, 0, 16))
+
+/* The red key: center, scale and the 4.8 width. */
+#define STANDIN_KEYR_W1(cR, sR, wR) (STANDIN_F(wR, 16, 12) | STANDIN_F(cR, 8, 8) | STANDIN_F(sR, 0, 8))
+#define gsDPSetKeyR(cR, sR, wR) STANDIN_GFX(STANDIN_F(0xEB, 24, 8), STANDIN_KEYR_W1(cR, sR, wR))
+#define gDPSetKeyR(pkt, cR, sR, wR) STANDIN_SET(pkt, STANDIN_F(0xEB, 24, 8), STANDIN_KEYR_W1(cR, sR, wR))
+
+/* The primitive color with the minimum level and the level fraction. */
+#define STANDIN_PRIM_W0(m, l) (STANDIN_F(0xFA, 24, 8) | STANDIN_F(m, 8, 8) | STANDIN_F(l, 0, 8))
+#define STANDIN_RGBA(r, g, b, a)                                             \
+    (STANDIN_F(r, 24, 8) | STANDIN_F(g, 16, 8) | STANDIN_F(b, 8, 8) | STANDIN_F(a, 0, 8))
+#define gsDPSetPrimColor(m, l, r, g, b, a) STANDIN_GFX(STANDIN_PRIM_W0(m, l), STANDIN_RGBA(r, g, b, a))
+#define gDPSetPrimColor(pkt, m, l, r, g, b, a) STANDIN_SET(pkt, STANDIN_PRIM_W0(m, l), STANDIN_RGBA(r, g, b, a))
+
+/* A tile's size in 10.2 coordinates. */
+#define STANDIN_TILESIZE_W0(uls, ult) (STANDIN_F(0xF2, 24, 8) | STANDIN_F(uls, 12, 12) | STANDIN_F(ult, 0, 12))
+#define STANDIN_TILESIZE_W1(t, lrs, lrt) (STANDIN_F(t, 24, 3) | STANDIN_F(lrs, 12, 12) | STANDIN_F(lrt, 0, 12))
+#define gsDPSetTileSize(t, uls, ult, lrs, lrt)                               \
+    STANDIN_GFX(STANDIN_TILESIZE_W0(uls, ult), STANDIN_TILESIZE_W1(t, lrs, lrt))
+#define gDPSetTileSize(pkt, t, uls, ult, lrs, lrt)                           \
+    STANDIN_SET(pkt, STANDIN_TILESIZE_W0(uls, ult), STANDIN_TILESIZE_W1(t, lrs, lrt))
+
+/* Single other-mode fields: the shift and length, the bits in place. */
+#define STANDIN_OTHERMODE_W0(op, sft, len) (STANDIN_F(op, 24, 8) | STANDIN_F(sft, 8, 8) | STANDIN_F(len, 0, 8))
+#define gsDPSetAlphaDither(mode) STANDIN_GFX(STANDIN_OTHERMODE_W0(0xBA, 4, 2), (unsigned int)(mode))
+#define gDPSetAlphaDither(pkt, mode) STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, 4, 2), (unsigned int)(mode))
+#define gsDPSetColorDither(mode) STANDIN_GFX(STANDIN_OTHERMODE_W0(0xBA, 6, 2), (unsigned int)(mode))
+#define gDPSetColorDither(pkt, mode) STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, 6, 2), (unsigned int)(mode))
+#define gsDPSetRenderMode(c0, c1)                                            \
+    STANDIN_GFX(STANDIN_OTHERMODE_W0(0xB9, 3, 29), (unsigned int)((c0) | (c1)))
+#define gDPSetRenderMode(pkt, c0, c1)                                        \
+    STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xB9, 3, 29), (unsigned int)((c0) | (c1)))
+
+/* The combiner: sixteen input names, or two presets of eight. */
+#define STANDIN_CC_W0(a0, c0, Aa0, Ac0, a1, c1)                              \
+    (STANDIN_F(0xFC, 24, 8) | STANDIN_F(G_CCMUX_##a0, 20, 4) | STANDIN_F(G_CCMUX_##c0, 15, 5) | \
+     STANDIN_F(G_ACMUX_##Aa0, 12, 3) | STANDIN_F(G_ACMUX_##Ac0, 9, 3) | STANDIN_F(G_CCMUX_##a1, 5, 4) | \
+     STANDIN_F(G_CCMUX_##c1, 0, 5))
+#define STANDIN_CC_W1(b0, d0, Ab0, Ad0, b1, Aa1, Ac1, d1, Ab1, Ad1)          \
+    (STANDIN_F(G_CCMUX_##b0, 28, 4) | STANDIN_F(G_CCMUX_##b1, 24, 4) | STANDIN_F(G_ACMUX_##Aa1, 21, 3) | \
+     STANDIN_F(G_ACMUX_##Ac1, 18, 3) | STANDIN_F(G_CCMUX_##d0, 15, 3) | STANDIN_F(G_ACMUX_##Ab0, 12, 3) | \
+     STANDIN_F(G_ACMUX_##Ad0, 9, 3) | STANDIN_F(G_CCMUX_##d1, 6, 3) | STANDIN_F(G_ACMUX_##Ab1, 3, 3) | \
+     STANDIN_F(G_ACMUX_##Ad1, 0, 3))
+#define gsDPSetCombineLERP(a0, b0, c0, d0, Aa0, Ab0, Ac0, Ad0, a1, b1, c1, d1, Aa1, Ab1, Ac1, Ad1) \
+    STANDIN_GFX(STANDIN_CC_W0(a0, c0, Aa0, Ac0, a1, c1), STANDIN_CC_W1(b0, d0, Ab0, Ad0, b1, Aa1, Ac1, d1, Ab1, Ad1))
+#define gDPSetCombineLERP(pkt, a0, b0, c0, d0, Aa0, Ab0, Ac0, Ad0, a1, b1, c1, d1, Aa1, Ab1, Ac1, Ad1) \
+    STANDIN_SET(pkt, STANDIN_CC_W0(a0, c0, Aa0, Ac0, a1, c1),               \
+                STANDIN_CC_W1(b0, d0, Ab0, Ad0, b1, Aa1, Ac1, d1, Ab1, Ad1))
+#define gsDPSetCombineMode(a, b) gsDPSetCombineLERP(a, b)
+#define gDPSetCombineMode(pkt, a, b) gDPSetCombineLERP(pkt, a, b)
+
+#endif /* TESSEL_TEST_STANDIN_H */
