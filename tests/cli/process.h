@@ -1,6 +1,7 @@
 // Runs the built disassembler as a child process with given arguments and
 // standard input, and collects its standard output, standard error and
-// exit status.
+// exit status. TESSEL_WRAPPER, when set, is a command put before the
+// program, such as a memory checker, its words separated by blanks.
 #pragma once
 
 #include <fcntl.h>
@@ -32,7 +33,29 @@ struct process_setup {
     std::string input;             // bytes on standard input
     stdin_mode in = stdin_mode::pipe;
     const char *stdout_path = nullptr; // write standard output to this file instead
+    bool close_stdout = false;         // start with standard output closed
+    bool close_stderr = false;         // start with standard error closed
 };
+
+// The words of TESSEL_WRAPPER, none when it is unset.
+inline std::vector<std::string> wrapper_words()
+{
+    std::vector<std::string> words;
+    const char *text = std::getenv("TESSEL_WRAPPER");
+    std::string word;
+    for (const char *p = text != nullptr ? text : "";; ++p) {
+        if (*p == ' ' || *p == '\0') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+            if (*p == '\0')
+                break;
+        } else {
+            word += *p;
+        }
+    }
+    return words;
+}
 
 inline process_result run_process(const char *program, const process_setup &setup)
 {
@@ -40,7 +63,8 @@ inline process_result run_process(const char *program, const process_setup &setu
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
         std::abort();
 
-    std::vector<std::string> argv_text;
+    std::vector<std::string> argv_text = wrapper_words();
+    bool wrapped = !argv_text.empty();
     argv_text.push_back(program);
     argv_text.insert(argv_text.end(), setup.args.begin(), setup.args.end());
     std::vector<char *> argv;
@@ -54,18 +78,26 @@ inline process_result run_process(const char *program, const process_setup &setu
             close(0);
         else
             dup2(in[0], 0);
-        if (setup.stdout_path != nullptr) {
+        if (setup.close_stdout) {
+            close(1);
+        } else if (setup.stdout_path != nullptr) {
             int fd = open(setup.stdout_path, O_WRONLY);
             dup2(fd, 1);
             close(fd);
         } else {
             dup2(out[1], 1);
         }
-        dup2(err[1], 2);
+        if (setup.close_stderr)
+            close(2);
+        else
+            dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
         signal(SIGPIPE, SIG_DFL);
-        execv(program, argv.data());
+        if (wrapped)
+            execvp(argv[0], argv.data());
+        else
+            execv(program, argv.data());
         _exit(127);
     }
     close(in[0]);

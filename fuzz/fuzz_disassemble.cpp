@@ -1,0 +1,193 @@
+// Fuzz target for the path from bytes to text: both passes over arbitrary
+// commands, then every record, and every special form decoded directly,
+// rendered in the static and the dynamic form, with their invariants checked.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/flags.h"
+#include "core/macro_ids.h"
+#include "core/macro_table.h"
+#include "core/passes.h"
+#include "core/vector.h"
+#include "main/listing.h"
+
+// The input: one byte of options, one byte giving the length of the -g text,
+// the -g text, then the commands.
+//   bit 0  ignore_errors (-i)
+//   bit 1  plain fixed-point numbers (-x)
+//   bit 2  decimal colors (-dc)
+//   bit 3  memory runs out after (bits 4 to 7) growths of a vector
+
+namespace {
+
+using namespace tessel;
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_disassemble: %s\n", what);
+        std::abort();
+    }
+}
+
+int growths_left;
+
+void *failing_realloc(void *block, size_t bytes)
+{
+    if (growths_left <= 0)
+        return nullptr;
+    --growths_left;
+    return std::realloc(block, bytes);
+}
+
+uint32_t read_be32(const unsigned char *p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+bool printable(const char *text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] < 0x20 || text[i] > 0x7E)
+            return false;
+    return true;
+}
+
+// The dynamic text that the static text of a record stands for.
+std::string expected_dynamic(const macro_rec &rec, const std::string &text, const std::string &first_arg)
+{
+    if (rec.id == ID_GFX)
+        return first_arg + " = " + text;
+    size_t open = text.find('(');
+    std::string name = text.substr(0, open);
+    std::string args = text.substr(open + 1, text.size() - open - 2);
+    std::string dynamic_name = name[0] == '_' ? "_g" + name.substr(3) : "g" + name.substr(2);
+    return dynamic_name + "(" + first_arg + (macro_table[rec.id].n_args > 0 ? ", " + args : "") + ")";
+}
+
+void check_record(const macro_rec &rec, const std::string &first_arg)
+{
+    check(rec.id < MACRO_COUNT, "record id beyond the macro table");
+    check(rec.n_gfx >= 1, "record stands for no command");
+
+    // Exactly the bound, so that the sanitizer sees any write past it.
+    size_t room = MAX_MACRO_TEXT + first_arg.size();
+    char *buf = static_cast<char *>(std::malloc(room));
+    check(buf != nullptr, "out of memory for the text");
+
+    char *end = render_macro(rec, buf);
+    size_t length = static_cast<size_t>(end - buf);
+    check(length < MAX_MACRO_TEXT, "static text too long");
+    check(std::strlen(buf) == length, "static text holds a zero");
+    check(printable(buf, length), "static text holds an unprintable character");
+    std::string text(buf, length);
+    check(text.back() == (rec.id == ID_GFX ? '}' : ')'), "static text not closed");
+
+    end = render_macro_dynamic(rec, first_arg.c_str(), buf);
+    length = static_cast<size_t>(end - buf);
+    check(length < room, "dynamic text too long");
+    check(std::strlen(buf) == length, "dynamic text holds a zero");
+    check(std::string(buf, length) == expected_dynamic(rec, text, first_arg), "dynamic text differs from static");
+    std::free(buf);
+}
+
+// The passes done the plain way, one record at a time over the whole rest
+// of the list: the record list and status that disassemble has to match.
+void check_against_reference(const vector &records, const unsigned char *commands, int32_t count, int32_t status)
+{
+    std::vector<macro_rec> list;
+    int32_t reference_status = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        macro_rec rec;
+        reference_status = decode_gfx(&rec, commands + 8 * k);
+        if (reference_status != 0 && !ignore_errors)
+            break;
+        list.push_back(rec);
+        if (rec.id == ID_SP_BRANCH_LIST || rec.id == ID_SP_END_DISPLAY_LIST)
+            break;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+        list.resize(list.size() - apply_sequences(&list[i], static_cast<int32_t>(list.size() - i)));
+    reference_status = reference_status == 0 || ignore_errors ? 0 : 1;
+
+    check(status == reference_status, "status differs from the plain passes");
+    check(records.size == list.size(), "record count differs from the plain passes");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
+        bool same = rec.id == list[i].id && rec.n_gfx == list[i].n_gfx;
+        for (int a = 0; a < MAX_ARGS; ++a)
+            same = same && rec.arg[a] == list[i].arg[a] && rec.fmt[a] == list[i].fmt[a];
+        check(same, "record differs from the plain passes");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    uint8_t options = data[0];
+    size_t first_arg_length = data[1];
+    if (size < 2 + first_arg_length)
+        return 0;
+    std::string first_arg;
+    for (size_t i = 0; i < first_arg_length; ++i)
+        first_arg += static_cast<char>(' ' + data[2 + i] % 95);
+    const unsigned char *commands = data + 2 + first_arg_length;
+    int32_t count = static_cast<int32_t>((size - 2 - first_arg_length) / 8);
+
+    ignore_errors = (options & 1) != 0;
+    use_q_macros = (options & 2) == 0;
+    decimal_colors = (options & 4) != 0;
+    bool failing = (options & 8) != 0;
+    vector_realloc_fn realloc_before = vector_realloc;
+    if (failing) {
+        growths_left = options >> 4;
+        vector_realloc = failing_realloc;
+    }
+
+    vector records;
+    int32_t status = disassemble(&records, commands, count);
+    vector_realloc = realloc_before;
+
+    check(status == 0 || status == 1 || status == -1, "status out of range");
+    check(status != -1 || failing, "out of memory without a failing allocation");
+    check(status != 1 || !ignore_errors, "status 1 with ignore_errors");
+    check(records.size <= static_cast<uint64_t>(count), "more records than commands");
+
+    if (status != -1)
+        check_against_reference(records, commands, count, status);
+
+    int64_t covered = 0;
+    for (uint64_t i = 0; i < records.size; ++i) {
+        const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
+        check_record(rec, first_arg);
+        covered += rec.n_gfx;
+    }
+    check(covered <= count, "records stand for more commands than were given");
+
+    // The special forms, which the passes reach only where a decoder
+    // chooses them: each one decodes every command of its opcode directly.
+    for (int32_t k = 0; k < count; ++k) {
+        const unsigned char *command = commands + 8 * k;
+        uint32_t w0 = read_be32(command);
+        uint32_t w1 = read_be32(command + 4);
+        for (const macro_def &row : macro_table) {
+            if (row.kind != KIND_VARIANT || row.opcode != w0 >> 24)
+                continue;
+            macro_rec rec;
+            std::memset(&rec, 0, sizeof rec);
+            row.handler.decode(&rec, w0, w1);
+            check_record(rec, first_arg);
+        }
+    }
+
+    vector_free(&records);
+    return 0;
+}
