@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct example {
     const char *list;    // the display list's bytes
     const char *listing; // its expected listing
 };
+
+std::ostream &operator<<(std::ostream &os, const example &e) { return os << e.name; }
 
 const example examples[] = {
     {"triangles", {}, "triangles.bin", "triangles.txt"},
