@@ -63,10 +63,10 @@ void add_texture_load(command_list &list, rng &r)
         t.lrs = t.width / 2 - 1;
         t.lrt = t.height / 2 - 1;
         t.width *= 2;
-        tile_load(list, t);
+        append(list, tile_load_run(t));
         return;
     }
-    block_load(list, t);
+    append(list, block_load_run(t));
 }
 
 void add_one(command_list &list, rng &r)
@@ -81,7 +81,7 @@ void add_one(command_list &list, rng &r)
     } else if (pick < 600) {
         add_texture_load(list, r);
     } else if (pick < 610) {
-        load_tlut_pal16(list, r.below(16), address(r));
+        append(list, tlut_pal16_run(r.below(16), address(r)));
     } else if (pick < 640) {
         list.push_back(combines[r.below(4)]);
     } else if (pick < 660) {
@@ -105,10 +105,10 @@ void add_one(command_list &list, rng &r)
         static constexpr command syncs[] = {pipe_sync(), load_sync(), tile_sync(), full_sync()};
         list.push_back(syncs[r.below(4)]);
     } else if (pick < 850) {
-        texture_rectangle(list, r.below(320) * 4, r.below(240) * 4, r.below(320) * 4, r.below(240) * 4, 0,
-                          r.below(64) * 32, r.below(64) * 32, 1024, 1024);
+        append(list, texture_rectangle(r.below(320) * 4, r.below(240) * 4, r.below(320) * 4, r.below(240) * 4, 0,
+                                       r.below(64) * 32, r.below(64) * 32, 1024, 1024));
     } else if (pick < 860) {
-        set_lights(list, 0x06000000 | (r.below(0x1000) * 8), 1 + r.below(3));
+        append(list, set_lights(0x06000000 | (r.below(0x1000) * 8), 1 + r.below(3)));
     } else if (pick < 880) {
         list.push_back(texture(0xFFFF, 0xFFFF, 0, 0, 1));
     } else if (pick < 910) {

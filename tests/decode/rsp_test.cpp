@@ -7,29 +7,14 @@
 #include <string>
 
 #include "core/handlers.h"
+#include "decode/decode_case.h"
 #include "support/support.h"
 
 namespace tessel {
 namespace {
 
-struct decode_case {
-    uint32_t w0;
-    uint32_t w1;
-    const char *text;
-    int32_t status;
-};
-
-template <size_t N> void expect_decodes(const decode_case (&cases)[N])
-{
-    for (const decode_case &c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << std::uppercase << c.w0 << " " << c.w1);
-        int32_t status = -1;
-        macro_rec rec = test::decode_words(c.w0, c.w1, &status);
-        EXPECT_EQ(test::text_of(rec), c.text);
-        EXPECT_EQ(status, c.status);
-        EXPECT_EQ(rec.n_gfx, 1);
-    }
-}
+using test::decode_case;
+using test::expect_decodes;
 
 TEST(rsp_decode, TrianglesAndQuadrangles)
 {

@@ -9,7 +9,6 @@
 namespace tessel::test {
 namespace {
 
-using encode::command;
 using encode::command_list;
 using encode::op;
 using encode::texture_load;
@@ -19,19 +18,9 @@ constexpr uint32_t RGBA = 0, YUV = 1, CI = 2, IA = 3, I = 4;
 constexpr uint32_t B4 = 0, B8 = 1, B16 = 2, B32 = 3;
 constexpr uint32_t MIRROR = 1, CLAMP = 2;
 
-command_list block(const texture_load &t)
-{
-    command_list list;
-    encode::block_load(list, t);
-    return list;
-}
-
-command_list tile(const texture_load &t)
-{
-    command_list list;
-    encode::tile_load(list, t);
-    return list;
-}
+// The runs under the short names the tables use.
+command_list block(const texture_load &t) { return encode::block_load_run(t); }
+command_list tile(const texture_load &t) { return encode::tile_load_run(t); }
 
 texture_load texture(uint32_t fmt, uint32_t siz, uint32_t width, uint32_t height)
 {
@@ -135,12 +124,7 @@ std::vector<gbi_case> tile_loads()
     };
 }
 
-command_list palette(uint32_t count, uint32_t tmem, uint32_t dram)
-{
-    return {encode::texture_image(RGBA, B16, 1, dram),     encode::tile_sync(),
-            encode::set_tile(RGBA, B4, 0, tmem, 7, 0, {}), encode::load_sync(),
-            encode::load_tlut_cmd(7, count - 1),           encode::pipe_sync()};
-}
+command_list palette(uint32_t count, uint32_t tmem, uint32_t dram) { return encode::tlut_load_run(count, tmem, dram); }
 
 std::vector<gbi_case> palette_loads()
 {
@@ -154,42 +138,19 @@ std::vector<gbi_case> palette_loads()
     };
 }
 
-// A texture rectangle (0xE4) or its flipped form (0xE5): corners in 10.2,
-// s and t in 10.5, slopes in 5.10.
-command_list rectangle(uint32_t opcode, uint32_t ulx, uint32_t uly, uint32_t lrx, uint32_t lry, uint32_t tile,
-                       uint32_t s, uint32_t t, uint32_t dsdx, uint32_t dtdy)
-{
-    command_list list;
-    encode::texture_rectangle(list, ulx, uly, lrx, lry, tile, s, t, dsdx, dtdy);
-    list[0].w0 = (list[0].w0 & 0x00FFFFFF) | op(opcode);
-    return list;
-}
-
-// The depth-conditional branch on vertex vtx with its 32-bit depth.
-command branch_z(uint32_t vtx, uint32_t depth) { return {op(0xB0) | (vtx * 5) << 12 | vtx * 2, depth}; }
-
-command load_ucode(uint32_t text, uint32_t data_size) { return {op(0xAF) | (data_size - 1), text}; }
-
-command_list set_lights(uint32_t address, uint32_t count)
-{
-    command_list list;
-    encode::set_lights(list, address, count);
-    return list;
-}
-
 std::vector<gbi_case> raw_forms()
 {
     return {
         {"half1", {encode::half1(0x12345678)}, "gsDPHalf1"},
         {"half2", {encode::half2(0xFFFF0001)}, "gsDPHalf2"},
-        {"tex_rect", {rectangle(0xE4, 0xFFF, 1, 0x4FC, 0x3FF, 3, 0, 0, 0, 0)[0]}, "gsTexRect"},
-        {"tex_rect_flip", {rectangle(0xE5, 0, 0x100, 0x500, 0x3C0, 7, 0, 0, 0, 0)[0]}, "gsTexRectFlip"},
+        {"tex_rect", {encode::tex_rect(0xFFF, 1, 0x4FC, 0x3FF, 3)}, "gsTexRect"},
+        {"tex_rect_flip", {encode::tex_rect_flip(0, 0x100, 0x500, 0x3C0, 7)}, "gsTexRectFlip"},
         {"move_mem_texture_attributes", {encode::move_mem(16, 0x96, 0x06000040)}, "gsMoveMem"},
         {"move_mem_one_matrix_part", {encode::move_mem(16, 0x9E, 0x80200000)}, "gsMoveMem"},
         {"move_mem_long_light", {encode::move_mem(32, 0x86, 0x06000080)}, "gsMoveMem"},
-        {"load_ucode", {load_ucode(0x04001000, 0x1000)}, "gsLoadUcode"},
-        {"branch_z_half_depth", {branch_z(3, 0x01FF8000)}, "gsBranchZ"},
-        {"branch_z_near", {branch_z(0, 0)}, "gsBranchZ"},
+        {"load_ucode", {encode::load_ucode(0x04001000, 0x1000)}, "gsLoadUcode"},
+        {"branch_z_half_depth", {encode::branch_z(3, 0x01FF8000)}, "gsBranchZ"},
+        {"branch_z_near", {encode::branch_z(0, 0)}, "gsBranchZ"},
         {"display_list_flag_2", {{op(0x06) | 2 << 16, 0x06000000}}, "gsDisplayList", true},
         {"other_mode_lo_unknown_field", {encode::set_othermode_l(1, 2, 4)}, "gsSPSetOtherModeLo", true},
         {"other_mode_lo_render_mode", {encode::set_othermode_l(3, 28, 0x00552078)}, "gsSPSetOtherModeLo", true},
@@ -200,9 +161,9 @@ std::vector<gbi_case> raw_forms()
 
 std::vector<gbi_case> short_macros()
 {
-    command_list branch = {encode::half1(0x06001000), branch_z(10, 0x02FF4000)};
-    command_list ucode = {encode::half1(0x00123000), load_ucode(0x00100000, 0x800)};
-    command_list ucode_ex = {encode::half1(0x00123000), load_ucode(0x00100000, 0x1000)};
+    command_list branch = {encode::half1(0x06001000), encode::branch_z(10, 0x02FF4000)};
+    command_list ucode = {encode::half1(0x00123000), encode::load_ucode(0x00100000, 0x800)};
+    command_list ucode_ex = {encode::half1(0x00123000), encode::load_ucode(0x00100000, 0x1000)};
     std::vector<gbi_case> cases = {
         {"sp_no_op", {{0, 0}}, "gsSPNoOp"},
         {"dp_no_op_tag", {{op(0xC0), 0x12345678}}, "gsDPNoOpTag"},
@@ -214,22 +175,23 @@ std::vector<gbi_case> short_macros()
         {"light_color_last",
          {encode::move_word(10, 224, 0x00000000), encode::move_word(10, 228, 0x00000000)},
          "gsSPLightColor"},
-        {"texture_rectangle", rectangle(0xE4, 0xFFF, 1, 0x3FF, 0x4FC, 0, 0x014D, 0xFFE0, 0xFFFF, 0x7FFF),
+        {"texture_rectangle", encode::texture_rectangle(0xFFF, 1, 0x3FF, 0x4FC, 0, 0x014D, 0xFFE0, 0xFFFF, 0x7FFF),
          "gsSPTextureRectangle"},
-        {"texture_rectangle_extremes", rectangle(0xE4, 0, 0, 4, 4, 1, 0x7FFF, 0x8000, 0x8000, 0x0155),
+        {"texture_rectangle_extremes", encode::texture_rectangle(0, 0, 4, 4, 1, 0x7FFF, 0x8000, 0x8000, 0x0155),
          "gsSPTextureRectangle"},
-        {"texture_rectangle_printed_low", rectangle(0xE4, 0, 0, 4, 4, 0, 321, 0xFEBF, 1, 0xFFFF),
+        {"texture_rectangle_printed_low", encode::texture_rectangle(0, 0, 4, 4, 0, 321, 0xFEBF, 1, 0xFFFF),
          "gsSPTextureRectangle"},
-        {"texture_rectangle_flip", rectangle(0xE5, 0x28, 0x28, 0x128, 0xA8, 2, 0x0020, 0x0040, 0x0400, 0x0400),
+        {"texture_rectangle_flip",
+         encode::texture_rectangle_flip(0x28, 0x28, 0x128, 0xA8, 2, 0x0020, 0x0040, 0x0400, 0x0400),
          "gsSPTextureRectangleFlip"},
         {"branch_less_z", branch, "gsSPBranchLessZ"},
         {"load_ucode_with_data_size", ucode, "gsSPLoadUcode"},
         {"load_ucode_ex", ucode_ex, "gsSPLoadUcodeEx"},
-        {"set_lights_segmented", set_lights(0x06000200, 1), "gsSPSetLights1"},
+        {"set_lights_segmented", encode::set_lights(0x06000200, 1), "gsSPSetLights1"},
     };
     for (uint32_t k = 1; k <= 7; ++k)
         cases.push_back(
-            {"set_lights" + std::to_string(k), set_lights(0x80123450, k), "gsSPSetLights" + std::to_string(k)});
+            {"set_lights" + std::to_string(k), encode::set_lights(0x80123450, k), "gsSPSetLights" + std::to_string(k)});
     return cases;
 }
 
@@ -263,6 +225,13 @@ std::string identifier(std::string name)
     return name;
 }
 
+// A preset's inputs as the fields of a combine command.
+encode::combine_cycle combine_inputs(const cc_cycle &c)
+{
+    auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
+    return {u(c.a), u(c.b), u(c.c), u(c.d), u(c.aa), u(c.ab), u(c.ac), u(c.ad)};
+}
+
 // Every render-mode preset pair, the cycle-1 presets without a twin, and
 // every combiner preset that a listing can name.
 std::vector<gbi_case> presets()
@@ -289,12 +258,9 @@ std::vector<gbi_case> presets()
         const cc_cycle &c = cc_preset_table[row].inputs;
         if (find_cc_preset(c) != row)
             continue; // never listed: an earlier preset has the same inputs
-        auto u = [](int32_t v, int bits) { return static_cast<uint32_t>(v) & ((1u << bits) - 1); };
-        uint32_t w0 = op(0xFC) | u(c.a, 4) << 20 | u(c.c, 5) << 15 | u(c.aa, 3) << 12 | u(c.ac, 3) << 9 |
-                      u(c.a, 4) << 5 | u(c.c, 5);
-        uint32_t w1 = u(c.b, 4) << 28 | u(c.b, 4) << 24 | u(c.aa, 3) << 21 | u(c.ac, 3) << 18 | u(c.d, 3) << 15 |
-                      u(c.ab, 3) << 12 | u(c.ad, 3) << 9 | u(c.d, 3) << 6 | u(c.ab, 3) << 3 | u(c.ad, 3);
-        cases.push_back({identifier(cc_preset_table[row].name), {{w0, w1}}, "gsDPSetCombineMode"});
+        encode::combine_cycle inputs = combine_inputs(c);
+        cases.push_back(
+            {identifier(cc_preset_table[row].name), {encode::set_combine(inputs, inputs)}, "gsDPSetCombineMode"});
     }
     return cases;
 }

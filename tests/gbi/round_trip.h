@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/encode.h"
 #include "cli/process.h"
+#include "support/encode.h"
 
 namespace tessel::test {
 

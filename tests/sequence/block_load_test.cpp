@@ -2,21 +2,18 @@
 // which arguments, and the near misses that stay unfolded.
 #include <gtest/gtest.h>
 
-#include "sequence/fold_listing.h"
+#include "sequence/sequence_cases.h"
 
 namespace tessel::test {
 namespace {
+
+using namespace encode;
 
 // Clamp, mask and shift values that tell every trailing argument apart,
 // and the text they print as.
 texture_load with_distinct_tail(texture_load t)
 {
-    t.cms = 1;
-    t.cmt = 2;
-    t.masks = 5;
-    t.maskt = 0;
-    t.shifts = 0;
-    t.shiftt = 3;
+    t.tile = {.cms = 1, .cmt = 2, .masks = 5, .maskt = 0, .shifts = 0, .shiftt = 3};
     return t;
 }
 
@@ -40,7 +37,7 @@ TEST(BlockLoadRun, EncodesTheKnownExpansions)
     };
     for (const expansion &c : cases) {
         SCOPED_TRACE(c.name);
-        gfx_list run = block_load_run(c.t);
+        command_list run = block_load_run(c.t);
         EXPECT_EQ(field(run[3].w1, 23, 12), c.lrs);
         EXPECT_EQ(field(run[3].w1, 11, 0), c.dxt);
         EXPECT_EQ(field(run[5].w0, 17, 9), c.line);
@@ -198,7 +195,7 @@ TEST(BlockLoadFold, NearMissesStayUnfolded)
     };
     for (const block_miss &c : cases) {
         SCOPED_TRACE(c.name);
-        gfx_list run = edited(block_load_run(with_distinct_tail(c.t)), c.edits);
+        command_list run = edited(block_load_run(with_distinct_tail(c.t)), c.edits);
         EXPECT_EQ(lines_of(run), unfolded_lines(run));
     }
 }

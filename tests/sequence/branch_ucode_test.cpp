@@ -5,29 +5,31 @@
 
 #include "core/handlers.h"
 #include "core/passes.h"
-#include "sequence/rsp_encode.h"
+#include "sequence/sequence_cases.h"
 
-namespace tessel::test::rsp {
+namespace tessel::test {
 namespace {
+
+using namespace encode;
 
 const line sync_text = {"gsDPPipeSync()", 1};
 
 // Vertex 3; the depth word is half of the depth range, which gives zval 2.
-constexpr gfx branch = branch_z(3, 0x01FF8000);
+constexpr command branch = branch_z(3, 0x01FF8000);
 const line branch_text = {"gsBranchZ(3, 2, 1, 1023, G_BZ_PERSP, 0, 1023)", 1};
 
 TEST(BranchLessZ, FoldsHalfWithDepthBranch)
 {
     expect_listings({
         {"branch to the half's display list",
-         {half1(0x06001000), branch, pipe_sync},
+         {half1(0x06001000), branch, pipe_sync()},
          {{"gsSPBranchLessZ(0x06001000, 3, 2, 1, 1023, G_BZ_PERSP)", 2}, sync_text}},
         {"depth word 0",
          {half1(0x80000000), branch_z(0, 0)},
          {{"gsSPBranchLessZ(0x80000000, 0, 1, 1, 1023, G_BZ_PERSP)", 2}}},
         {"branch first", {branch, half1(0x06001000)}, {branch_text, {"gsDPHalf1(0x06001000)", 1}}},
         {"something between",
-         {half1(0x06001000), pipe_sync, branch},
+         {half1(0x06001000), pipe_sync(), branch},
          {{"gsDPHalf1(0x06001000)", 1}, sync_text, branch_text}},
     });
 }
@@ -59,10 +61,10 @@ TEST(LoadUcode, FoldsHalfWithMicrocodeLoad)
 {
     expect_listings({
         {"2 KiB of data",
-         {half1(0x04002000), load_ucode(0x04001000, 2048), pipe_sync},
+         {half1(0x04002000), load_ucode(0x04001000, 2048), pipe_sync()},
          {{"gsSPLoadUcode(0x04001000, 0x04002000)", 2}, sync_text}},
         {"one byte less",
-         {half1(0x04002000), load_ucode(0x04001000, 2047), pipe_sync},
+         {half1(0x04002000), load_ucode(0x04001000, 2047), pipe_sync()},
          {{"gsSPLoadUcodeEx(0x04001000, 0x04002000, 0x07FF)", 2}, sync_text}},
         {"4 KiB",
          {half1(0x04002000), load_ucode(0x04001000, 4096)},
@@ -82,4 +84,4 @@ TEST(BranchAndUcode, NeedTheWholeRun)
 }
 
 } // namespace
-} // namespace tessel::test::rsp
+} // namespace tessel::test

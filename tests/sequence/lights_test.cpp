@@ -6,16 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "sequence/rsp_encode.h"
+#include "sequence/sequence_cases.h"
 
-namespace tessel::test::rsp {
+namespace tessel::test {
 namespace {
+
+using namespace encode;
 
 const line sync_text = {"gsDPPipeSync()", 1};
 
-std::vector<gfx> then_sync(std::vector<gfx> run)
+command_list then_sync(command_list run)
 {
-    run.push_back(pipe_sync);
+    run.push_back(pipe_sync());
     return run;
 }
 
@@ -23,7 +25,7 @@ TEST(LookAt, FoldsPairOfConsecutiveStructures)
 {
     expect_listings({
         {"Y 16 bytes after X",
-         {look_at_x(0x06000100), look_at_y(0x06000110), pipe_sync},
+         {look_at_x(0x06000100), look_at_y(0x06000110), pipe_sync()},
          {{"gsSPLookAt(0x06000100)", 2}, sync_text}},
         {"address wraps at 32 bits", {look_at_x(0xFFFFFFF8), look_at_y(0x00000008)}, {{"gsSPLookAt(0xFFFFFFF8)", 2}}},
         {"Y 32 bytes after X",
@@ -35,13 +37,13 @@ TEST(LookAt, FoldsPairOfConsecutiveStructures)
     });
 }
 
-constexpr gfx color_word(uint32_t offset, uint32_t color) { return move_wd(10, offset, color); }
+constexpr command color_word(uint32_t offset, uint32_t color) { return move_word(10, offset, color); }
 
 TEST(LightColor, FoldsBothWordsOfOneLight)
 {
     expect_listings({
         {"light 2",
-         {color_word(32, 0xFF8000FF), color_word(36, 0xFF8000FF), pipe_sync},
+         {color_word(32, 0xFF8000FF), color_word(36, 0xFF8000FF), pipe_sync()},
          {{"gsSPLightColor(LIGHT_2, 0xFF8000FF)", 2}, sync_text}},
         {"light 1",
          {color_word(0, 0x10203040), color_word(4, 0x10203040)},
@@ -79,7 +81,7 @@ TEST(SetLights, FoldsEveryLightCount)
 {
     for (uint32_t k = 1; k <= 7; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(listing(then_sync(set_lights(k, 0x06000200))),
+        EXPECT_EQ(listing(then_sync(set_lights(0x06000200, k))),
                   (std::vector<line>{{set_lights_text(k, "0x06000200"), static_cast<int32_t>(k) + 2}, sync_text}));
     }
 }
@@ -92,8 +94,8 @@ TEST(SetLights, ArgumentIsTheStructureAddress)
         {"segmented address",
          {{0xBC000002, 0x80000040}, {0x03860010, 0x04001090}, {0x03880010, 0x04001088}},
          {{"gsSPSetLights1((*(Lightsn*)0x04001088))", 3}}},
-        {"top of the address space", set_lights(1, 0xFFFFFFF0), {{set_lights_text(1, "0xFFFFFFF0"), 3}}},
-        {"kernel address", set_lights(3, 0x80123450), {{set_lights_text(3, "0x80123450"), 5}}},
+        {"top of the address space", set_lights(0xFFFFFFF0, 1), {{set_lights_text(1, "0xFFFFFFF0"), 3}}},
+        {"kernel address", set_lights(0x80123450, 3), {{set_lights_text(3, "0x80123450"), 5}}},
     });
 }
 
@@ -102,7 +104,7 @@ TEST(SetLights, NearMissesStayLights)
     const line one_light = {"gsSPLight(0x04001090, 1)", 1};
     expect_listings({
         {"count says two lights",
-         {num_lights(2), light(0x04001090, 1), light(0x04001088, 2), pipe_sync},
+         {num_lights(2), light(0x04001090, 1), light(0x04001088, 2), pipe_sync()},
          {{"gsSPNumLights(2)", 1}, one_light, {"gsSPLight(0x04001088, 2)", 1}, sync_text}},
         {"ambient light with the wrong number",
          {num_lights(1), light(0x04001090, 1), light(0x04001088, 3)},
@@ -128,11 +130,10 @@ TEST(SetLights, NearMissesStayLights)
 
 TEST(Lighting, AdjacentRunsFoldOneAfterAnother)
 {
-    std::vector<gfx> commands = {look_at_x(0x06000100), look_at_y(0x06000110), color_word(0, 0x11223344),
-                                 color_word(4, 0x11223344)};
-    for (const gfx &g : set_lights(2, 0x06000200))
-        commands.push_back(g);
-    commands.push_back(pipe_sync);
+    command_list commands = {look_at_x(0x06000100), look_at_y(0x06000110), color_word(0, 0x11223344),
+                             color_word(4, 0x11223344)};
+    append(commands, set_lights(0x06000200, 2));
+    commands.push_back(pipe_sync());
     EXPECT_EQ(listing(commands), (std::vector<line>{{"gsSPLookAt(0x06000100)", 2},
                                                     {"gsSPLightColor(LIGHT_1, 0x11223344)", 2},
                                                     {set_lights_text(2, "0x06000200"), 4},
@@ -143,9 +144,9 @@ TEST(Lighting, NeedsTheWholeRun)
 {
     expect_needs_whole_run(fold_sp_look_at, {look_at_x(0x06000100), look_at_y(0x06000110)});
     expect_needs_whole_run(fold_sp_light_color, {color_word(32, 1), color_word(36, 1)});
-    expect_needs_whole_run(fold_sp_set_lights1, set_lights(1, 0x06000200));
-    expect_needs_whole_run(fold_sp_set_lights7, set_lights(7, 0x06000200));
+    expect_needs_whole_run(fold_sp_set_lights1, set_lights(0x06000200, 1));
+    expect_needs_whole_run(fold_sp_set_lights7, set_lights(0x06000200, 7));
 }
 
 } // namespace
-} // namespace tessel::test::rsp
+} // namespace tessel::test

@@ -4,30 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "sequence/rsp_encode.h"
+#include "sequence/sequence_cases.h"
 
-namespace tessel::test::rsp {
+namespace tessel::test {
 namespace {
+
+using namespace encode;
 
 const line sync_text = {"gsDPPipeSync()", 1};
 
-// The four parts of a matrix at address, indices G_MV_MATRIX_1 to _4.
-std::vector<gfx> force_matrix(uint32_t address)
+command_list with(command_list run, size_t at, command replacement)
 {
-    return {move_mem(0x9E, 16, address), move_mem(0x98, 16, address + 16), move_mem(0x9A, 16, address + 32),
-            move_mem(0x9C, 16, address + 48)};
-}
-
-std::vector<gfx> with(std::vector<gfx> run, size_t at, gfx command)
-{
-    run[at] = command;
+    run[at] = replacement;
     return run;
 }
 
 TEST(ForceMatrix, FoldsFourMatrixParts)
 {
-    std::vector<gfx> matrix_then_sync = force_matrix(0x06000000);
-    matrix_then_sync.push_back(pipe_sync);
+    command_list matrix_then_sync = force_matrix(0x06000000);
+    matrix_then_sync.push_back(pipe_sync());
     expect_listings({
         {"matrix", matrix_then_sync, {{"gsSPForceMatrix(0x06000000)", 4}, sync_text}},
         {"addresses wrap at 32 bits", force_matrix(0xFFFFFFE0), {{"gsSPForceMatrix(0xFFFFFFE0)", 4}}},
@@ -36,38 +31,38 @@ TEST(ForceMatrix, FoldsFourMatrixParts)
 
 TEST(ForceMatrix, NearMissesStayMoveMem)
 {
-    const std::vector<gfx> matrix = force_matrix(0x06000000);
+    const command_list matrix = force_matrix(0x06000000);
     const line part[4] = {{"gsMoveMem(0x10, G_MV_MATRIX_1, 0x06000000)", 1},
                           {"gsMoveMem(0x10, G_MV_MATRIX_2, 0x06000010)", 1},
                           {"gsMoveMem(0x10, G_MV_MATRIX_3, 0x06000020)", 1},
                           {"gsMoveMem(0x10, G_MV_MATRIX_4, 0x06000030)", 1}};
     expect_listings({
         {"parts 2 and 3 swapped",
-         with(with(matrix, 1, move_mem(0x9A, 16, 0x06000010)), 2, move_mem(0x98, 16, 0x06000020)),
+         with(with(matrix, 1, move_mem(16, 0x9A, 0x06000010)), 2, move_mem(16, 0x98, 0x06000020)),
          {part[0],
           {"gsMoveMem(0x10, G_MV_MATRIX_3, 0x06000010)", 1},
           {"gsMoveMem(0x10, G_MV_MATRIX_2, 0x06000020)", 1},
           part[3]}},
         {"gap before the last part",
-         with(matrix, 3, move_mem(0x9C, 16, 0x06000040)),
+         with(matrix, 3, move_mem(16, 0x9C, 0x06000040)),
          {part[0], part[1], part[2], {"gsMoveMem(0x10, G_MV_MATRIX_4, 0x06000040)", 1}}},
         {"a part of 32 bytes",
-         with(matrix, 2, move_mem(0x9A, 32, 0x06000020)),
+         with(matrix, 2, move_mem(32, 0x9A, 0x06000020)),
          {part[0], part[1], {"gsMoveMem(0x20, G_MV_MATRIX_3, 0x06000020)", 1}, part[3]}},
         {"a length whose low byte is 16",
-         with(matrix, 0, move_mem(0x9E, 0x110, 0x06000000)),
+         with(matrix, 0, move_mem(0x110, 0x9E, 0x06000000)),
          {part[0], part[1], part[2], part[3]}},
         {"three parts", {matrix[0], matrix[1], matrix[2]}, {part[0], part[1], part[2]}},
     });
 }
 
-constexpr gfx clip(uint32_t offset, uint32_t data) { return move_wd(4, offset, data); }
+constexpr command clip(uint32_t offset, uint32_t data) { return move_word(4, offset, data); }
 
 TEST(ClipRatio, FoldsFourClipWords)
 {
     expect_listings({
         {"ratio 0xFFFF",
-         {clip(4, 0xFFFF), clip(12, 0xFFFF), clip(20, 0x0001), clip(28, 0x0001), pipe_sync},
+         {clip(4, 0xFFFF), clip(12, 0xFFFF), clip(20, 0x0001), clip(28, 0x0001), pipe_sync()},
          {{"gsSPClipRatio(65535)", 4}, sync_text}},
         {"ratio 2",
          {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)},
@@ -109,4 +104,4 @@ TEST(MatrixAndClip, NeedTheWholeRun)
 }
 
 } // namespace
-} // namespace tessel::test::rsp
+} // namespace tessel::test

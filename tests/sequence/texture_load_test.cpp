@@ -7,21 +7,15 @@
 
 #include "core/handlers.h"
 #include "core/macro_ids.h"
-#include "sequence/fold_listing.h"
+#include "sequence/sequence_cases.h"
 
 namespace tessel::test {
 namespace {
 
+using namespace encode;
+
 const texture_load BLOCK = {};
 const texture_load TILE = {.width = 64};
-
-std::vector<macro_rec> decoded(const gfx_list &commands)
-{
-    std::vector<macro_rec> records;
-    for (const gfx &g : commands)
-        records.push_back(decode_words(g.w0, g.w1));
-    return records;
-}
 
 const char *const BLOCK_TEXT = "gsDPLoadTextureBlock(0x06000000, G_IM_FMT_RGBA, G_IM_SIZ_16b, 32, 32, 0, "
                                "G_TX_NOMIRROR | G_TX_WRAP, G_TX_NOMIRROR | G_TX_WRAP, G_TX_NOMASK, G_TX_NOMASK, "
@@ -29,7 +23,7 @@ const char *const BLOCK_TEXT = "gsDPLoadTextureBlock(0x06000000, G_IM_FMT_RGBA, 
 
 TEST(TextureLoadFold, RecordsAroundARunKeepTheirPlace)
 {
-    gfx_list commands = join({{full_sync()}, block_load_run(BLOCK), {tile_sync(), pipe_sync()}});
+    command_list commands = join({{full_sync()}, block_load_run(BLOCK), {tile_sync(), pipe_sync()}});
     std::vector<macro_rec> records = records_of(commands);
     std::vector<std::string> expected = {"gsDPFullSync()", BLOCK_TEXT, "gsDPTileSync()", "gsDPPipeSync()"};
     EXPECT_EQ(lines_of(commands), expected);
@@ -40,12 +34,12 @@ TEST(TextureLoadFold, RecordsAroundARunKeepTheirPlace)
 
 TEST(TextureLoadFold, RunsDirectlyAfterEachOtherAllFold)
 {
-    gfx_list commands = join({tlut_pal16_run(2, 0x06000000),
-                              block_load_run(BLOCK),
-                              tile_load_run(TILE),
-                              tlut_pal256_run(0x06000800),
-                              block_load_run({.swapped = true}),
-                              {pipe_sync()}});
+    command_list commands = join({tlut_pal16_run(2, 0x06000000),
+                                  block_load_run(BLOCK),
+                                  tile_load_run(TILE),
+                                  tlut_pal256_run(0x06000800),
+                                  block_load_run({.swapped = true}),
+                                  {pipe_sync()}});
     std::vector<macro_rec> records = records_of(commands);
     std::vector<uint32_t> ids, sizes;
     for (const macro_rec &rec : records) {
@@ -62,7 +56,7 @@ TEST(TextureLoadFold, IncompleteRunsStayUnfolded)
 {
     const struct {
         const char *name;
-        gfx_list run;
+        command_list run;
     } runs[] = {
         {"palette load", tlut_pal16_run(0, 0x06000000)},
         {"block load", block_load_run(BLOCK)},
@@ -70,9 +64,9 @@ TEST(TextureLoadFold, IncompleteRunsStayUnfolded)
     };
     for (const auto &r : runs) {
         SCOPED_TRACE(r.name);
-        gfx_list cut(r.run.begin(), r.run.end() - 1);
+        command_list cut(r.run.begin(), r.run.end() - 1);
         EXPECT_EQ(lines_of(cut), unfolded_lines(cut)) << "cut by the end of the list";
-        gfx_list gap = r.run;
+        command_list gap = r.run;
         gap.erase(gap.begin() + 3);
         gap.push_back(full_sync());
         EXPECT_EQ(lines_of(gap), unfolded_lines(gap)) << "one record missing";
@@ -86,7 +80,7 @@ TEST(TextureLoadFold, RecogniserReadsOnlyItsCountAndClearsTheRecord)
     const struct {
         const char *name;
         sequence_fn fold;
-        gfx_list run;
+        command_list run;
         uint32_t id;
         int n_args;
     } cases[] = {
@@ -96,7 +90,7 @@ TEST(TextureLoadFold, RecogniserReadsOnlyItsCountAndClearsTheRecord)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<macro_rec> records = decoded(join({c.run, {full_sync()}}));
+        std::vector<macro_rec> records = decode_run(join({c.run, {full_sync()}}));
         int32_t run_length = static_cast<int32_t>(c.run.size());
         std::vector<macro_rec> before = records;
         EXPECT_EQ(c.fold(records.data(), run_length - 1), 0);

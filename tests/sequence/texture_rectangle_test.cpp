@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "sequence/rsp_encode.h"
+#include "sequence/sequence_cases.h"
 
-namespace tessel::test::rsp {
+namespace tessel::test {
 namespace {
 
+using namespace encode;
+
 // Corners 4, 8, 36 and 40 pixels.
-constexpr gfx rect = tex_rect(0x010, 0x020, 0x090, 0x0A0, 0);
-constexpr gfx flip = tex_rect_flip(0x010, 0x020, 0x090, 0x0A0, 2);
+constexpr command rect = tex_rect(0x010, 0x020, 0x090, 0x0A0, 0);
+constexpr command flip = tex_rect_flip(0x010, 0x020, 0x090, 0x0A0, 2);
 const line corners_text = {"gsTexRect(qu102(4), qu102(8), qu102(36), qu102(40), G_TX_RENDERTILE)", 1};
 const line sync_text = {"gsDPPipeSync()", 1};
 
@@ -19,7 +21,7 @@ TEST(TextureRectangle, FoldsRectangleWithItsHalves)
 {
     expect_listings({
         {"s 1.0, t 2.0, slopes 1.0",
-         {rect, half1(fields(32, 64)), half2(fields(1024, 1024)), pipe_sync},
+         {rect, half1(fields(32, 64)), half2(fields(1024, 1024)), pipe_sync()},
          {{"gsSPTextureRectangle(qu102(4), qu102(8), qu102(36), qu102(40), G_TX_RENDERTILE, qs105(1), qs105(2), "
            "qs510(1), qs510(1))",
            3},
@@ -30,7 +32,7 @@ TEST(TextureRectangle, FoldsRectangleWithItsHalves)
            "qs510(1), qs510(-0.03125))",
            3}}},
         {"flipped, tile kept",
-         {flip, half1(fields(32, -32)), half2(fields(-1024, 512)), pipe_sync},
+         {flip, half1(fields(32, -32)), half2(fields(-1024, 512)), pipe_sync()},
          {{"gsSPTextureRectangleFlip(qu102(4), qu102(8), qu102(36), qu102(40), 2, qs105(1), qs105(-1), qs510(-1), "
            "qs510(0.5))",
            3},
@@ -46,7 +48,7 @@ TEST(TextureRectangle, NeedsBothHalvesInOrder)
 {
     expect_listings({
         {"second half missing",
-         {rect, half1(fields(32, 64)), pipe_sync},
+         {rect, half1(fields(32, 64)), pipe_sync()},
          {corners_text, {"gsDPHalf1(0x00200040)", 1}, sync_text}},
         {"halves swapped",
          {rect, half2(fields(32, 64)), half1(fields(1024, 1024))},
@@ -62,4 +64,4 @@ TEST(TextureRectangle, NeedsTheWholeRun)
 }
 
 } // namespace
-} // namespace tessel::test::rsp
+} // namespace tessel::test

@@ -2,21 +2,18 @@
 // arguments, and the near misses that stay unfolded.
 #include <gtest/gtest.h>
 
-#include "sequence/fold_listing.h"
+#include "sequence/sequence_cases.h"
 
 namespace tessel::test {
 namespace {
+
+using namespace encode;
 
 // Clamp, mask and shift values that tell every trailing argument apart,
 // and the text they print as.
 texture_load with_distinct_tail(texture_load t)
 {
-    t.cms = 2;
-    t.cmt = 3;
-    t.masks = 0;
-    t.maskt = 6;
-    t.shifts = 11;
-    t.shiftt = 0;
+    t.tile = {.cms = 2, .cmt = 3, .masks = 0, .maskt = 6, .shifts = 11, .shiftt = 0};
     return t;
 }
 
@@ -25,7 +22,7 @@ constexpr const char *TAIL = "G_TX_NOMIRROR | G_TX_CLAMP, G_TX_MIRROR | G_TX_CLA
 TEST(TileLoadRun, EncodesTheKnownExpansion)
 {
     // A 32x32 4-bit tile of a 64 texel wide image goes in as 8-bit texels.
-    gfx_list run = tile_load_run({.fmt = 2, .width = 64, .four_bit = true});
+    command_list run = tile_load_run({.fmt = 2, .width = 64, .four_bit = true});
     EXPECT_EQ(field(run[0].w0, 20, 19), 1u);
     EXPECT_EQ(field(run[0].w0, 11, 0) + 1, 32u);
     EXPECT_EQ(field(run[1].w0, 17, 9), 2u);
@@ -159,7 +156,7 @@ TEST(TileLoadFold, NearMissesStayUnfolded)
     };
     for (const tile_miss &c : cases) {
         SCOPED_TRACE(c.name);
-        gfx_list run = edited(tile_load_run(with_distinct_tail(c.t)), c.edits);
+        command_list run = edited(tile_load_run(with_distinct_tail(c.t)), c.edits);
         EXPECT_EQ(lines_of(run), unfolded_lines(run));
     }
 }

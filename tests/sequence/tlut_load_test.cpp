@@ -2,10 +2,12 @@
 // gsDPLoadTLUT for every other place and size, and the near misses.
 #include <gtest/gtest.h>
 
-#include "sequence/fold_listing.h"
+#include "sequence/sequence_cases.h"
 
 namespace tessel::test {
 namespace {
+
+using namespace encode;
 
 constexpr uint32_t DRAM = 0x06001230;
 
@@ -13,7 +15,7 @@ TEST(TlutLoadFold, EachRunFoldsIntoItsMacro)
 {
     const struct {
         const char *name;
-        gfx_list run;
+        command_list run;
         const char *expected;
     } cases[] = {
         {"palette 0 of 16", tlut_pal16_run(0, DRAM), "gsDPLoadTLUT_pal16(0, 0x06001230)"},
@@ -64,7 +66,7 @@ TEST(TlutLoadFold, NearMissesStayUnfolded)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        gfx_list run = edited(tlut_pal16_run(3, DRAM), {c.edit});
+        command_list run = edited(tlut_pal16_run(3, DRAM), {c.edit});
         EXPECT_EQ(lines_of(run), unfolded_lines(run));
     }
 }
