@@ -27,6 +27,24 @@ inline std::string hex(const std::string &digits)
     return bytes;
 }
 
+// Two commands whose opcodes no decoder handles, and their raw records.
+inline const std::string R1 = "123456789ABCDEF0";
+inline const std::string R2 = "0200000000000001";
+inline const std::string R1_TEXT = "(Gfx){0x12345678, 0x9ABCDEF0}";
+inline const std::string R2_TEXT = "(Gfx){0x02000000, 0x00000001}";
+
+// A static listing of the given record texts.
+inline std::string listing(const std::vector<std::string> &lines)
+{
+    std::string out = "{\n";
+    for (const auto &line : lines)
+        out += "    " + line + ",\n";
+    return out + "}\n";
+}
+
+// A diagnostic line.
+inline std::string message(const std::string &text) { return "tessel.f3dex: " + text + "\n"; }
+
 struct cli_case {
     const char *name;
     std::vector<std::string> args; // "@0", "@1": the paths of files[0], files[1]

@@ -12,22 +12,6 @@
 namespace tessel::test {
 namespace {
 
-// Two commands whose opcodes no decoder handles.
-const std::string R1 = "123456789ABCDEF0";
-const std::string R2 = "0200000000000001";
-const std::string R1_TEXT = "(Gfx){0x12345678, 0x9ABCDEF0}";
-const std::string R2_TEXT = "(Gfx){0x02000000, 0x00000001}";
-
-std::string listing(const std::vector<std::string> &lines)
-{
-    std::string out = "{\n";
-    for (const auto &line : lines)
-        out += "    " + line + ",\n";
-    return out + "}\n";
-}
-
-std::string message(const std::string &text) { return "tessel.f3dex: " + text + "\n"; }
-
 const cli_case cases[] = {
     // Option scanning and the checks after it.
     {"parameter_missing_g", {"-d", "-g"}, "", message("option requires a parameter: -g"), 255},

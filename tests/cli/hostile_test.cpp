@@ -16,22 +16,6 @@
 namespace tessel::test {
 namespace {
 
-// Two commands whose opcodes no decoder handles.
-const std::string R1 = "123456789ABCDEF0";
-const std::string R2 = "0200000000000001";
-const std::string R1_TEXT = "(Gfx){0x12345678, 0x9ABCDEF0}";
-const std::string R2_TEXT = "(Gfx){0x02000000, 0x00000001}";
-
-std::string message(const std::string &text) { return "tessel.f3dex: " + text + "\n"; }
-
-std::string listing(const std::vector<std::string> &lines)
-{
-    std::string out = "{\n";
-    for (const auto &line : lines)
-        out += "    " + line + ",\n";
-    return out + "}\n";
-}
-
 const cli_case cases[] = {
     // Offsets and counts at the ends of their range.
     {"file_offset_far_beyond_end", {"-p", "-a", "0x7FFFFFFF", "-f", "@0"}, "{\n}\n", "", 0, {hex(R1 + R2)}},

@@ -93,11 +93,11 @@ const cli_case cases[] = {
      0},
 };
 
-class listing : public ::testing::TestWithParam<cli_case> {};
+class decoded_listing : public ::testing::TestWithParam<cli_case> {};
 
-TEST_P(listing, Case) { expect_case(GetParam(), run_case(GetParam())); }
+TEST_P(decoded_listing, Case) { expect_case(GetParam(), run_case(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(cases, listing, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(cases, decoded_listing, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
