@@ -1,6 +1,7 @@
 // The benchmark runner: generates the inputs, then times tessel against a
 // baseline command side by side (alternating runs, median of each) and
-// prints commands per second, the ratio tessel/baseline and peak memory.
+// prints commands per second, the ratio tessel/baseline, peak memory and
+// whether each case meets its targets.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "core/macro.h"
 
 namespace {
 
@@ -60,8 +63,26 @@ struct bench_case {
     std::vector<std::string> tessel;
     std::vector<std::string> baseline;
     std::string baseline_name;
-    std::string target;
+    double max_ratio;    // the target ratio, 0 for none
+    double max_peak_mib; // the target peak memory, 0 for none
 };
+
+// The targets of a case and, after each, whether the run meets it.
+std::string verdict(const bench_case &c, double ratio, double peak_mib)
+{
+    std::string text;
+    char part[64];
+    if (c.max_ratio > 0) {
+        std::snprintf(part, sizeof part, "ratio <= %g %s", c.max_ratio, ratio <= c.max_ratio ? "met" : "MISSED");
+        text += part;
+    }
+    if (c.max_peak_mib > 0) {
+        std::snprintf(part, sizeof part, "%speak <= %.0f MiB %s", text.empty() ? "" : ", ", c.max_peak_mib,
+                      peak_mib <= c.max_peak_mib ? "met" : "MISSED");
+        text += part;
+    }
+    return text;
+}
 
 void run_case(const bench_case &c, int reps)
 {
@@ -85,7 +106,7 @@ void run_case(const bench_case &c, int reps)
     double ta = median(a), tb = median(b);
     std::printf("%-34s %9ld %9.4f %9.4f %-6s %7.3f %9.2f %8.1f %8.1f   %s\n", c.name.c_str(), c.commands, ta, tb,
                 c.baseline_name.c_str(), ta / tb, c.commands / ta / 1e6, a_peak / 1024.0, b_peak / 1024.0,
-                c.target.c_str());
+                verdict(c, ta / tb, a_peak / 1024.0).c_str());
     std::fflush(stdout);
 }
 
@@ -154,18 +175,30 @@ int main(int argc, char **argv)
     std::printf("tessel benchmark, %d runs each after a warm-up, medians; peak memory is the largest run's\n", reps);
     std::printf("%-34s %9s %9s %9s %-6s %7s %9s %8s %8s   %s\n", "case", "commands", "tessel s", "base s", "base",
                 "ratio", "Mcmd/s", "peak MiB", "base MiB", "target");
+    // Memory: at most the input, the list of one record per command and
+    // 16 MiB; for the ROM, the file and 16 MiB.
+    const double mib = 1048576.0;
+    const double mixed_peak = (file_size(mixed) + 1000000.0 * sizeof(tessel::macro_rec)) / mib + 16;
+    const double rom_peak = file_size(rom) / mib + 16;
     const bench_case cases[] = {
-        {"1 mixed list, static", 1000000, {tessel, "-f", mixed}, {floor, mixed}, "floor", "ratio <= 0.25"},
-        {"1 mixed list, -p -r", 1000000, {tessel, "-p", "-r", "-f", mixed}, {floor, mixed}, "floor", ""},
-        {"1 mixed list, -g glistp++", 1000000, {tessel, "-g", "glistp++", "-f", mixed}, {floor, mixed}, "floor", ""},
-        {"2 300-command list", 300, {tessel, "-f", small}, {"cat", small}, "cat", "ratio <= 1.3"},
+        {"1 mixed list, static", 1000000, {tessel, "-f", mixed}, {floor, mixed}, "floor", 0.25, mixed_peak},
+        {"1 mixed list, -p -r", 1000000, {tessel, "-p", "-r", "-f", mixed}, {floor, mixed}, "floor", 0, mixed_peak},
+        {"1 mixed list, -g glistp++",
+         1000000,
+         {tessel, "-g", "glistp++", "-f", mixed},
+         {floor, mixed},
+         "floor",
+         0,
+         mixed_peak},
+        {"2 300-command list", 300, {tessel, "-f", small}, {"cat", small}, "cat", 1.3, 0},
         {"3 64 MiB ROM, list at an offset",
          rom_commands + 1,
          {tessel, "-a", std::to_string(rom_offset), "-f", rom},
          {"cat", rom},
          "cat",
-         "ratio <= 1.5, peak <= " + std::to_string(file_size(rom) / 1048576 + 16) + " MiB"},
-        {"4 50,000 commands as -d hex", 50000, hex_cmd, {tessel, "-n", "50000", "-f", mixed}, "-f", ""},
+         1.5,
+         rom_peak},
+        {"4 50,000 commands as -d hex", 50000, hex_cmd, {tessel, "-n", "50000", "-f", mixed}, "-f", 0, 0},
     };
     for (const auto &c : cases)
         run_case(c, reps);

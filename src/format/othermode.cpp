@@ -183,6 +183,8 @@ rm_choice choose_presets(uint32_t value)
             p1 = i;
         if (p2 < 0 && preset_matches(value, rm_preset_table[i].value, RM_CYCLE2_BITS))
             p2 = i;
+        if (p1 >= 0 && p2 >= 0)
+            break;
     }
     rm_choice choice = {p1 < 0 ? nullptr : &rm_preset_table[p1], p2 < 0 ? nullptr : &rm_preset_table[p2]};
     if (p1 >= 0 && p2 == p1 + 1)

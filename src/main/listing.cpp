@@ -3,6 +3,7 @@
 #include "main/listing.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "core/macro_table.h"
 #include "core/text.h"
@@ -11,11 +12,57 @@ namespace tessel {
 
 namespace {
 
-char *append(char *p, const char *text)
+// The text before a record's arguments, padded so that it copies as one
+// block.
+struct macro_head {
+    char text[32];
+    uint32_t length;
+};
+
+struct macro_heads {
+    macro_head static_form[MACRO_COUNT];  // "gsSPVertex(", "(Gfx){"
+    macro_head dynamic_form[MACRO_COUNT]; // "gSPVertex(", "_gDPLoadTextureBlock("
+};
+
+macro_head make_head(const char *prefix, const char *name, const char *suffix)
 {
-    size_t len = std::strlen(text);
-    std::memcpy(p, text, len);
-    return p + len;
+    macro_head head{};
+    for (const char *part : {prefix, name, suffix})
+        for (const char *c = part; *c != '\0'; ++c)
+            head.text[head.length++] = *c;
+    return head;
+}
+
+macro_heads build_heads()
+{
+    macro_heads heads{};
+    heads.static_form[ID_GFX] = make_head("(", macro_table[ID_GFX].name, "){");
+    for (uint32_t id = 1; id < MACRO_COUNT; ++id) {
+        // Every name but that of row 0 begins with "gs" or "_gs": drop the
+        // "s" in the dynamic form.
+        const char *name = macro_table[id].name;
+        bool underscore = name[0] == '_';
+        heads.static_form[id] = make_head("", name, "(");
+        heads.dynamic_form[id] = make_head(underscore ? "_g" : "g", name + (underscore ? 3 : 2), "(");
+    }
+    return heads;
+}
+
+// Built when the program starts, from the table's names.
+const macro_heads heads_table = build_heads();
+
+const macro_heads &heads() { return heads_table; }
+
+char *append(char *p, const macro_head &head)
+{
+    std::memcpy(p, head.text, sizeof head.text);
+    return p + head.length;
+}
+
+char *append(char *p, const char *text, size_t length)
+{
+    std::memcpy(p, text, length);
+    return p + length;
 }
 
 // The arguments, each preceded by ", " except the first when leading_comma
@@ -36,23 +83,90 @@ char *render_args(const macro_rec &rec, char *p, bool leading_comma)
     return p;
 }
 
+char *render_dynamic(const macro_rec &rec, const char *first_arg, size_t first_arg_length, char *p)
+{
+    if (rec.id == ID_GFX) {
+        p = append(p, first_arg, first_arg_length);
+        p = append(p, " = ", 3);
+        p = append(p, heads().static_form[ID_GFX]);
+        p = render_args(rec, p, false);
+        *p++ = '}';
+    } else {
+        p = append(p, heads().dynamic_form[rec.id]);
+        p = append(p, first_arg, first_arg_length);
+        p = render_args(rec, p, true);
+        *p++ = ')';
+    }
+    *p = '\0';
+    return p;
+}
+
 uint32_t read_be32(const unsigned char *p)
 {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The text of a record and the end of its line.
+char *render_line_text(const listing &l, const macro_rec &rec, char *p)
+{
+    if (l.style.dynamic != nullptr) {
+        p = render_dynamic(rec, l.style.dynamic, l.first_arg, p);
+        return append(p, ";\n", 2);
+    }
+    p = render_macro(rec, p);
+    return append(p, ",\n", 2);
+}
+
+// The lines of one record with offset or raw-word comments: its text on
+// the first, with -r one comment line for each further command.
+void print_commented(listing *l, const macro_rec &rec, const unsigned char *bytes)
+{
+    const listing_style &style = l->style;
+    bool dynamic = style.dynamic != nullptr;
+    int32_t lines = style.raw_words ? rec.n_gfx : 1;
+    int64_t d = static_cast<int64_t>(l->command);
+    for (int32_t j = 0; j < lines; ++j) {
+        char *p = output_reserve(l->out, l->line);
+        p = dynamic ? append(p, "/*", 2) : append(p, "    /*", 6);
+        if (style.offsets) {
+            uint32_t at = static_cast<uint32_t>(style.start_offset) + 8u * static_cast<uint32_t>(d + j);
+            *p++ = ' ';
+            p += write_hex(p, at, 8);
+            *p++ = ':';
+        }
+        if (style.raw_words) {
+            const unsigned char *command = bytes + 8 * (d + j);
+            *p++ = ' ';
+            p += write_hex(p, read_be32(command), 8);
+            *p++ = ' ';
+            p += write_hex(p, read_be32(command + 4), 8);
+        }
+        if (j == 0)
+            p = render_line_text(*l, rec, append(p, " */ ", 4));
+        else
+            p = append(p, " */\n", 4);
+        output_commit(l->out, p);
+    }
+}
+
+void print_record(listing *l, const macro_rec &rec, const unsigned char *bytes)
+{
+    if (l->style.offsets || l->style.raw_words) {
+        print_commented(l, rec, bytes);
+    } else {
+        char *p = output_reserve(l->out, l->line);
+        if (l->style.dynamic == nullptr)
+            p = append(p, "    ", 4);
+        output_commit(l->out, render_line_text(*l, rec, p));
+    }
+    l->command += static_cast<uint64_t>(static_cast<int64_t>(rec.n_gfx));
 }
 
 } // namespace
 
 char *render_macro(const macro_rec &rec, char *buf)
 {
-    const macro_def &row = macro_table[rec.id];
-    char *p = buf;
-    if (rec.id != ID_GFX) {
-        p = append(p, row.name);
-        *p++ = '(';
-    } else {
-        p = append(p, "(Gfx){");
-    }
+    char *p = append(buf, heads().static_form[rec.id]);
     p = render_args(rec, p, false);
     *p++ = rec.id != ID_GFX ? ')' : '}';
     *p = '\0';
@@ -61,30 +175,7 @@ char *render_macro(const macro_rec &rec, char *buf)
 
 char *render_macro_dynamic(const macro_rec &rec, const char *first_arg, char *buf)
 {
-    const macro_def &row = macro_table[rec.id];
-    char *p = buf;
-    if (rec.id == ID_GFX) {
-        p = append(p, first_arg);
-        p = append(p, " = (Gfx){");
-        p = render_args(rec, p, false);
-        *p++ = '}';
-        *p = '\0';
-        return p;
-    }
-    // Every other name begins with "gs" or "_gs": drop the "s".
-    const char *name = row.name;
-    if (name[0] == '_') {
-        *p++ = '_';
-        ++name;
-    }
-    *p++ = 'g';
-    p = append(p, name + 2);
-    *p++ = '(';
-    p = append(p, first_arg);
-    p = render_args(rec, p, true);
-    *p++ = ')';
-    *p = '\0';
-    return p;
+    return render_dynamic(rec, first_arg, std::strlen(first_arg), buf);
 }
 
 size_t max_line_length(const listing_style &style)
@@ -93,50 +184,38 @@ size_t max_line_length(const listing_style &style)
     return MAX_MACRO_TEXT + first_arg + 64;
 }
 
-void print_listing(output *out, const vector &records, const vector &bytes, const listing_style &style)
+void listing_begin(listing *l, output *out, const listing_style &style)
 {
-    bool dynamic = style.dynamic != nullptr;
-    const char *indent = dynamic ? "" : "    ";
-    const char *end = dynamic ? ";\n" : ",\n";
-    size_t line = max_line_length(style);
+    l->style = style;
+    l->out = out;
+    l->line = max_line_length(style);
+    l->first_arg = style.dynamic != nullptr ? std::strlen(style.dynamic) : 0;
+    l->command = 0;
+    pass_stream_init(&l->passes);
+    if (style.dynamic == nullptr)
+        output_commit(out, append(output_reserve(out, 2), "{\n", 2));
+}
 
-    if (!dynamic)
-        output_commit(out, append(output_reserve(out, 2), "{\n"));
-
-    int64_t d = 0; // the first command the record stands for
-    for (uint64_t i = 0; i < records.size; ++i) {
-        const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
-        int32_t lines = !style.offsets && !style.raw_words ? 1 : style.raw_words ? rec.n_gfx : 1;
-        for (int32_t j = 0; j < lines; ++j) {
-            char *p = append(output_reserve(out, line), indent);
-            if (style.offsets || style.raw_words) {
-                p = append(p, "/*");
-                if (style.offsets) {
-                    uint32_t at = static_cast<uint32_t>(style.start_offset) + 8u * static_cast<uint32_t>(d + j);
-                    *p++ = ' ';
-                    p += write_hex(p, at, 8);
-                    *p++ = ':';
-                }
-                if (style.raw_words) {
-                    const unsigned char *command = bytes.begin + 8 * (d + j);
-                    *p++ = ' ';
-                    p += write_hex(p, read_be32(command), 8);
-                    *p++ = ' ';
-                    p += write_hex(p, read_be32(command + 4), 8);
-                }
-                p = append(p, j == 0 ? " */ " : " */\n");
-            }
-            if (j == 0) {
-                p = dynamic ? render_macro_dynamic(rec, style.dynamic, p) : render_macro(rec, p);
-                p = append(p, end);
-            }
-            output_commit(out, p);
-        }
-        d += rec.n_gfx;
+void listing_advance(listing *l, const vector &bytes, bool complete)
+{
+    // Until the input is complete the text stays in the buffer, and a
+    // record is listed only while the buffer has room for the longest: its
+    // text and, with -r, a comment line for each command of the longest run.
+    l->out->holding = !complete;
+    size_t record_room = l->line * (l->style.raw_words ? SEQUENCE_WINDOW : 1);
+    while (complete || output_room(l->out) >= record_room) {
+        const macro_rec *rec = pass_stream_next(&l->passes, bytes.begin, bytes.size / 8, complete);
+        if (rec == nullptr)
+            return;
+        print_record(l, *rec, bytes.begin);
     }
+}
 
-    if (!dynamic)
-        output_commit(out, append(output_reserve(out, 2), "}\n"));
+int32_t listing_end(listing *l)
+{
+    if (l->style.dynamic == nullptr)
+        output_commit(l->out, append(output_reserve(l->out, 2), "}\n", 2));
+    return pass_stream_result(l->passes);
 }
 
 } // namespace tessel

@@ -1,11 +1,13 @@
 // The listing: the text of one record in static or dynamic form, and the
-// whole listing with optional offset and raw-word comments.
+// whole listing with optional offset and raw-word comments, printed while
+// the input arrives.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "core/macro.h"
+#include "core/pass_stream.h"
 #include "core/vector.h"
 #include "main/output.h"
 
@@ -33,7 +35,31 @@ struct listing_style {
 // The room one line of the listing can take, comments included.
 size_t max_line_length(const listing_style &style);
 
-// Prints every record to out, which holds at least max_line_length bytes.
-void print_listing(output *out, const vector &records, const vector &bytes, const listing_style &style);
+// A listing that follows the input as it is loaded. It lists every record
+// whose commands have arrived, but writes nothing to the output's file
+// before the input is complete: until then it stops when the output
+// buffer is full and goes on once the input is complete.
+struct listing {
+    listing_style style;
+    output *out;      // holds at least max_line_length bytes
+    size_t line;      // max_line_length of the style
+    size_t first_arg; // the length of the -g text
+    uint64_t command; // the first command of the next record
+    pass_stream passes;
+};
+
+// Sets up the listing and starts it ("{" in the static form).
+void listing_begin(listing *l, output *out, const listing_style &style);
+
+// Lists the records that the first bytes.size / 8 commands allow;
+// complete tells that these are all the commands.
+void listing_advance(listing *l, const vector &bytes, bool complete);
+
+// Whether commands after those given so far are still to be listed.
+inline bool listing_wants_commands(const listing &l) { return pass_stream_wants_commands(l.passes); }
+
+// Ends the listing after listing_advance with complete ("}" in the static
+// form) and returns the result of the passes, 0 or 1.
+int32_t listing_end(listing *l);
 
 } // namespace tessel

@@ -1,7 +1,10 @@
 // Input loading. Files are read in large blocks; the result is the same as
 // reading one 8-byte command at a time: at most max_commands whole
-// commands, a trailing partial command dropped.
+// commands, a trailing partial command dropped. Input that the listing no
+// longer wants is read through the block and dropped.
 #include "main/load.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +16,11 @@ namespace tessel {
 
 namespace {
 
-constexpr size_t BLOCK = 1 << 16;
+constexpr size_t BLOCK = 1 << 17;
+
+// The one read buffer: a block of commands on their way into the input
+// bytes, or input that is skipped or no longer wanted.
+unsigned char block[BLOCK];
 
 void report_errno(const char *name) { std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, std::strerror(errno), name); }
 
@@ -22,10 +29,9 @@ void report_out_of_memory() { std::fprintf(stderr, "%s: out of memory\n", PROGRA
 // Skips count bytes by reading them; the end of the input ends it quietly.
 int skip_by_reading(std::FILE *file, const char *name, uint64_t count)
 {
-    static unsigned char scratch[BLOCK];
     while (count > 0) {
         size_t want = count < BLOCK ? static_cast<size_t>(count) : BLOCK;
-        size_t got = std::fread(scratch, 1, want, file);
+        size_t got = std::fread(block, 1, want, file);
         count -= got;
         if (got < want) {
             if (std::ferror(file)) {
@@ -38,29 +44,44 @@ int skip_by_reading(std::FILE *file, const char *name, uint64_t count)
     return 0;
 }
 
-int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_commands)
+// Room in bytes for the rest of a regular file, at most limit bytes, so
+// that appending never moves the bytes. Without it the bytes simply grow.
+void reserve_rest_of_file(vector *bytes, std::FILE *file, uint64_t limit)
 {
-    // Bytes of a command that a block cut in two wait here for the rest.
-    unsigned char block[BLOCK];
+    struct stat st;
+    off_t at = ftello(file);
+    if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode) || at < 0 || st.st_size <= at)
+        return;
+    uint64_t rest = static_cast<uint64_t>(st.st_size - at);
+    rest = (rest < limit ? rest : limit) & ~uint64_t{7};
+    // The vector grows to the room and is emptied again; its storage stays.
+    if (rest > bytes->capacity - bytes->size && vector_push_back(bytes, rest, nullptr) != nullptr)
+        vector_erase(bytes, bytes->size - rest, rest);
+}
+
+int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_commands, load_listener listener)
+{
+    uint64_t limit = max_commands >= 0 ? 8 * static_cast<uint64_t>(max_commands) : UINT64_MAX;
+    reserve_rest_of_file(bytes, file, limit);
+    uint64_t consumed = 0; // bytes read, kept or not
+    bool keep = true;
+    // Bytes of a command that a block cut in two wait at the block's start
+    // for the rest.
     size_t pending = 0;
     for (;;) {
-        uint64_t room = BLOCK;
-        if (max_commands >= 0) {
-            uint64_t wanted = 8 * static_cast<uint64_t>(max_commands);
-            if (bytes->size >= wanted)
-                return 0;
-            if (wanted - bytes->size < room)
-                room = wanted - bytes->size;
-        }
+        if (consumed >= limit)
+            return 0;
+        uint64_t room = limit - consumed + pending < BLOCK ? limit - consumed + pending : BLOCK;
         size_t request = static_cast<size_t>(room) - pending;
         size_t got = std::fread(block + pending, 1, request, file);
+        consumed += got;
         size_t have = pending + got;
-        size_t whole = have & ~size_t{7};
+        size_t whole = keep ? have & ~size_t{7} : 0;
         if (whole > 0 && vector_push_back(bytes, whole, block) == nullptr) {
             report_out_of_memory();
             return -1;
         }
-        pending = have - whole;
+        pending = keep ? have - whole : 0;
         std::memmove(block, block + whole, pending);
         if (got < request) {
             if (std::ferror(file)) {
@@ -69,7 +90,21 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
             }
             return 0; // the end of the input
         }
+        if (keep && listener.block_loaded != nullptr)
+            keep = listener.block_loaded(listener.context, *bytes);
     }
+}
+
+// Appends the first fill bytes of the block; 0, or -1 with the
+// diagnostic.
+int append_block(vector *bytes, size_t *fill)
+{
+    if (*fill > 0 && vector_push_back(bytes, *fill, block) == nullptr) {
+        report_out_of_memory();
+        return -1;
+    }
+    *fill = 0;
+    return 0;
 }
 
 int hex_digit(char c)
@@ -85,7 +120,7 @@ int hex_digit(char c)
 
 } // namespace
 
-int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands)
+int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener)
 {
     bool is_stdin = std::strcmp(path, "-") == 0;
     const char *name = is_stdin ? "stdin" : path;
@@ -99,7 +134,7 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
     if (start_offset != 0 && std::fseek(file, start_offset, SEEK_SET) != 0 && start_offset > 0)
         status = skip_by_reading(file, name, static_cast<uint64_t>(start_offset));
     if (status == 0)
-        status = read_commands(bytes, file, name, max_commands);
+        status = read_commands(bytes, file, name, max_commands, listener);
 
     if (!is_stdin)
         std::fclose(file);
@@ -108,7 +143,9 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
 
 int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, int32_t max_commands)
 {
+    uint64_t limit = max_commands >= 0 ? 8 * static_cast<uint64_t>(max_commands) : UINT64_MAX;
     int64_t number = 0; // of the byte across all arguments
+    size_t fill = 0;    // bytes in the block, not yet appended
     for (int i = 0; i < count; ++i) {
         for (const char *p = args[i]; *p != '\0'; p += 2) {
             int high = hex_digit(p[0]);
@@ -128,18 +165,15 @@ int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, 
                 --p; // an odd last digit makes a byte alone
             }
 
-            bool room = max_commands < 0 || bytes->size / 8 < static_cast<uint64_t>(max_commands);
-            if (number >= start_offset && room) {
-                unsigned char byte = static_cast<unsigned char>(value);
-                if (vector_push_back(bytes, 1, &byte) == nullptr) {
-                    std::fprintf(stderr, "%s: out of memory\n", PROGRAM_NAME);
+            if (number >= start_offset && bytes->size + fill < limit) {
+                block[fill++] = static_cast<unsigned char>(value);
+                if (fill == BLOCK && append_block(bytes, &fill) != 0)
                     return -1;
-                }
             }
             ++number;
         }
     }
-    return 0;
+    return append_block(bytes, &fill);
 }
 
 } // namespace tessel

@@ -8,11 +8,19 @@
 
 namespace tessel {
 
+// Told of the bytes loaded so far after each block read from a file;
+// returns whether the input after them is still wanted. Once it is not,
+// the rest of the input is still read, for its errors, but not kept.
+struct load_listener {
+    bool (*block_loaded)(void *context, const vector &bytes);
+    void *context;
+};
+
 // Appends the commands of the file at path ("-" for standard input) to
 // bytes, after skipping start_offset bytes and up to max_commands whole
 // commands (no limit when negative). Returns 0, or prints the diagnostic
 // and returns -1.
-int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands);
+int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener);
 
 // Appends the bytes written as hexadecimal digit pairs in args, from byte
 // number start_offset on and up to max_commands whole commands. Returns 0,

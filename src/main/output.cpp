@@ -20,19 +20,22 @@ void write_out(output *out)
 
 } // namespace
 
-bool output_open(output *out, std::FILE *file, size_t capacity)
+bool output_open(output *out, std::FILE *file, size_t capacity, size_t block)
 {
     out->file = file;
     out->data = static_cast<char *>(std::malloc(capacity));
     out->used = 0;
     out->capacity = capacity;
+    out->block = block < capacity ? block : capacity;
+    out->holding = false;
     out->error = 0;
     return out->data != nullptr;
 }
 
 char *output_reserve(output *out, size_t n)
 {
-    if (out->capacity - out->used < n)
+    // Writing at the block size keeps the buffer's busy part small.
+    if (!out->holding && out->used + n > out->block)
         write_out(out);
     return out->data + out->used;
 }
@@ -43,9 +46,15 @@ int output_close(output *out)
     errno = 0;
     if (std::fflush(out->file) != 0 && out->error == 0)
         out->error = errno != 0 ? errno : EIO;
+    output_discard(out);
+    return out->error;
+}
+
+void output_discard(output *out)
+{
     std::free(out->data);
     out->data = nullptr;
-    return out->error;
+    out->used = 0;
 }
 
 } // namespace tessel

@@ -1,14 +1,12 @@
-// One run: scan and check the options, load all input, set the flags, run
-// the passes, then print the listing and report a listing that could not
-// be written.
+// One run: scan and check the options, load all input while the listing
+// follows it in memory, then print the listing and report a listing that
+// could not be written.
 #include "main/run.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/flags.h"
-#include "core/macro.h"
-#include "core/passes.h"
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/options.h"
@@ -17,13 +15,25 @@ namespace tessel {
 
 namespace {
 
-// Standard output is fully buffered in one large block.
-constexpr size_t OUTPUT_BUFFER = 1 << 20;
+// Standard output is written in blocks of OUTPUT_BLOCK from a buffer that
+// also holds the listing of the commands that arrive before the input is
+// complete, up to OUTPUT_BUFFER.
+constexpr size_t OUTPUT_BUFFER = 1 << 22;
+constexpr size_t OUTPUT_BLOCK = 1 << 20;
 
-int load(const options &opts, int argc, char **argv, vector *bytes)
+bool block_loaded(void *context, const vector &bytes)
 {
-    if (opts.path != nullptr)
-        return load_file(bytes, opts.path, opts.start_offset, opts.max_commands);
+    auto *l = static_cast<listing *>(context);
+    listing_advance(l, bytes, false);
+    return listing_wants_commands(*l);
+}
+
+int load(const options &opts, int argc, char **argv, vector *bytes, listing *l)
+{
+    if (opts.path != nullptr) {
+        load_listener listener{l != nullptr ? block_loaded : nullptr, l};
+        return load_file(bytes, opts.path, opts.start_offset, opts.max_commands, listener);
+    }
     return load_hex(bytes, argc - opts.first_data, argv + opts.first_data, opts.start_offset, opts.max_commands);
 }
 
@@ -35,35 +45,35 @@ int run(int argc, char **argv)
     if (parse_options(argc, argv, &opts) != 0)
         return -1;
 
-    vector bytes;
-    vector_init(&bytes, 1);
-    if (load(opts, argc, argv, &bytes) != 0) {
-        vector_free(&bytes);
-        return -1;
-    }
-
+    // The flags hold for the whole listing, which begins while loading.
     ignore_errors = opts.ignore_errors;
     use_q_macros = !opts.no_q_macros;
     decimal_colors = opts.decimal_colors;
 
-    vector records;
-    int32_t count = static_cast<int32_t>(bytes.size / 8);
-    int status = disassemble(&records, bytes.begin, count);
-
     listing_style style{opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset};
     size_t line = max_line_length(style);
     output out;
-    if (!output_open(&out, stdout, line > OUTPUT_BUFFER ? line : OUTPUT_BUFFER)) {
-        std::fprintf(stderr, "%s: out of memory\n", PROGRAM_NAME);
-        vector_free(&records);
+    bool have_output = output_open(&out, stdout, line > OUTPUT_BUFFER ? line : OUTPUT_BUFFER, OUTPUT_BLOCK);
+    listing l;
+    if (have_output)
+        listing_begin(&l, &out, style);
+
+    vector bytes;
+    vector_init(&bytes, 1);
+    if (load(opts, argc, argv, &bytes, have_output ? &l : nullptr) != 0) {
+        output_discard(&out);
         vector_free(&bytes);
         return -1;
     }
-    print_listing(&out, records, bytes, style);
-    vector_free(&records);
-    int error = output_close(&out);
-    if (status == -1)
+    if (!have_output) {
         std::fprintf(stderr, "%s: out of memory\n", PROGRAM_NAME);
+        vector_free(&bytes);
+        return -1;
+    }
+
+    listing_advance(&l, bytes, true);
+    int status = listing_end(&l);
+    int error = output_close(&out);
     // A listing that did not reach its destination is an error.
     if (error != 0) {
         std::fprintf(stderr, "%s: %s: stdout\n", PROGRAM_NAME, std::strerror(error));

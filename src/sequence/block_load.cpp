@@ -107,7 +107,10 @@ int32_t fold_block(macro_rec *rec, int32_t n, uint32_t id, block_load_flags flag
 
 int32_t match_block_load(macro_rec *rec, int32_t n, uint32_t id, block_load_flags flags)
 {
-    load_args args{};
+    // Only the arguments pushed on a match are read: the rest of args is
+    // left as it is, which spares clearing it for every run tested.
+    load_args args;
+    args.count = 0;
     if (!is_block_load(rec, flags, &args))
         return 0;
     return fold_load(rec, n, BLOCK_RUN, id, args);

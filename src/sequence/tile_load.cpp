@@ -101,7 +101,10 @@ int32_t fold_tile(macro_rec *rec, int32_t n, uint32_t id, tile_load_flags flags)
 
 int32_t match_tile_load(macro_rec *rec, int32_t n, uint32_t id, tile_load_flags flags)
 {
-    load_args args{};
+    // Only the arguments pushed on a match are read: the rest of args is
+    // left as it is, which spares clearing it for every run tested.
+    load_args args;
+    args.count = 0;
     if (!is_tile_load(rec, flags, &args))
         return 0;
     return fold_load(rec, n, TILE_RUN, id, args);

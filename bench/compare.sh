@@ -1,0 +1,194 @@
+#!/bin/bash
+# Runs two builds of tessel.f3dex on the same inputs and options and
+# compares their standard output, standard error and exit status byte for
+# byte: the benchmark inputs, random and damaged lists, and the error paths.
+#
+# usage: compare.sh <baseline binary> <current binary> <bench generator> <work dir>
+set -u
+
+if [ $# -ne 4 ]; then
+    echo "usage: $0 <baseline binary> <current binary> <bench generator> <work dir>" >&2
+    exit 2
+fi
+base=$1 current=$2 generate=$3 work=$4
+mkdir -p "$work/out" || exit 2
+examples=$(cd "$(dirname "$0")/../examples" 2>/dev/null && pwd)
+
+cases=0
+differences=0
+
+# run <binary> <tag> <stdin: file, "pipe:file", "closed" or "none"> <stdout: "file", "full" or "closed"> <args...>
+run() {
+    local bin=$1 tag=$2 in=$3 out=$4
+    shift 4
+    local o="$work/out/$tag.out" e="$work/out/$tag.err"
+    case "$in:$out" in
+    none:file) "$bin" "$@" </dev/null >"$o" 2>"$e" ;;
+    none:full) "$bin" "$@" </dev/null >/dev/full 2>"$e" ;;
+    none:closed) "$bin" "$@" </dev/null >&- 2>"$e" ;;
+    closed:file) "$bin" "$@" <&- >"$o" 2>"$e" ;;
+    pipe:*) cat "${in#pipe:}" | "$bin" "$@" >"$o" 2>"$e" ;;
+    *) "$bin" "$@" <"$in" >"$o" 2>"$e" ;;
+    esac
+    echo $? >"$work/out/$tag.status"
+    [ "$out" = file ] || : >"$o"
+}
+
+# compare <stdin> <stdout> <args...>: one case, both binaries.
+compare() {
+    local in=$1 out=$2
+    shift 2
+    run "$base" a "$in" "$out" "$@"
+    run "$current" b "$in" "$out" "$@"
+    cases=$((cases + 1))
+    local part
+    for part in out err status; do
+        if ! cmp -s "$work/out/a.$part" "$work/out/b.$part"; then
+            differences=$((differences + 1))
+            echo "DIFFERENT $part: stdin=$in stdout=$out args:$(printf ' [%s]' "$@")"
+            break
+        fi
+    done
+}
+
+# Option sets: every combination of the five flags, static and dynamic.
+flag_sets=()
+for mask in $(seq 0 31); do
+    set=""
+    [ $((mask & 1)) -ne 0 ] && set="$set -i"
+    [ $((mask & 2)) -ne 0 ] && set="$set -x"
+    [ $((mask & 4)) -ne 0 ] && set="$set -dc"
+    [ $((mask & 8)) -ne 0 ] && set="$set -p"
+    [ $((mask & 16)) -ne 0 ] && set="$set -r"
+    flag_sets+=("$set")
+done
+# Counts and offsets, among them the ends of their ranges.
+limits=("" "-n 0" "-n 1" "-n 7" "-a 3" "-a 8 -n 100" "-a 0x80000000" "-a 0xFFFFFFF8 -n 2" "-n 0x7FFFFFFF")
+
+# Every flag set and limit, static and dynamic, on one file.
+compare_all_options() {
+    local file=$1 flags limit
+    for flags in "${flag_sets[@]}"; do
+        for limit in "${limits[@]}"; do
+            # shellcheck disable=SC2086 # the sets are words
+            compare none file $flags $limit -f "$file"
+            # shellcheck disable=SC2086
+            compare none file $flags $limit -g glistp++ -f "$file"
+        done
+        # shellcheck disable=SC2086
+        compare none file $flags -g "" -f "$file"
+    done
+}
+
+# A few option sets on a large file.
+compare_some_options() {
+    local file=$1 opts
+    for opts in "" "-i" "-p -r" "-x -dc" "-i -p -r -x -dc" "-g glistp++" "-g glistp++ -i -r" "-n 5000" "-a 4 -p" \
+        "-a 0x80000000 -r"; do
+        # shellcheck disable=SC2086
+        compare none file $opts -f "$file"
+    done
+}
+
+echo "generating inputs in $work"
+g() { "$generate" "$@" || { echo "generator failed: $*" >&2; exit 2; }; }
+g list 1000000 1 "$work/mixed.bin"
+g list 300 2 "$work/small.bin"
+g rom 67108864 3 "$work/rom.bin" 0x00A30000 20000
+for seed in 11 12 13 14 15 16; do
+    g list $((seed * 97)) "$seed" "$work/list$seed.bin"
+done
+# Random bytes with an end of the list near their end.
+for seed in 21 22 23; do
+    g rom 65536 "$seed" "$work/random$seed.bin" 65528 0
+done
+# Lists damaged by random bytes in places, and cut inside a command.
+for seed in 11 12 13; do
+    cp "$work/list$seed.bin" "$work/damaged$seed.bin"
+    for at in 40 333 1000 2222 4096; do
+        dd if="$work/random21.bin" of="$work/damaged$seed.bin" bs=1 skip=$((at * seed)) seek="$at" count=$((seed - 5)) \
+            conv=notrunc status=none
+    done
+    head -c $(($(stat -c %s "$work/list$seed.bin") - seed % 8)) "$work/list$seed.bin" >"$work/cut$seed.bin"
+done
+: >"$work/empty.bin"
+head -c 7 "$work/small.bin" >"$work/seven.bin"
+
+echo "comparing"
+for file in "$work"/list*.bin "$work"/random*.bin "$work"/damaged*.bin "$work"/cut*.bin "$work/small.bin" \
+    "$work/empty.bin" "$work/seven.bin"; do
+    compare_all_options "$file"
+done
+if [ -n "$examples" ]; then
+    for file in "$examples"/*.bin; do
+        [ -e "$file" ] && compare_all_options "$file"
+    done
+fi
+compare_some_options "$work/mixed.bin"
+for opts in "" "-p -r" "-g glistp++" "-i" "-n 20001" "-n 100" "-a 0x00A30003"; do
+    # shellcheck disable=SC2086
+    compare none file -a 0x00A30000 $opts -f "$work/rom.bin"
+done
+compare none file -f "$work/rom.bin"
+compare none file -i -n 50000 -f "$work/rom.bin"
+
+# Standard input: a pipe, skipped by reading, and a file.
+for opts in "" "-a 13" "-a 100000" "-n 3" "-i -a 5 -p -r" "-a 0x80000000"; do
+    # shellcheck disable=SC2086
+    compare "pipe:$work/list12.bin" file $opts -f -
+    # shellcheck disable=SC2086
+    compare "$work/list12.bin" file $opts -f -
+done
+compare "pipe:$work/mixed.bin" file -f -
+compare closed file -f -
+compare closed file -a 8 -f -
+compare closed file -n 0 -f -
+
+# -d data: pairs split over arguments, odd digits, bad characters.
+hex=$(od -An -tx1 -v -N 4000 "$work/list13.bin" | tr -d ' \n')
+for opts in "" "-i" "-p -r" "-a 3 -p" "-n 2" "-a 5 -n 1 -r" "-g g -i"; do
+    # shellcheck disable=SC2086
+    compare none file $opts -d "$hex"
+    # shellcheck disable=SC2086
+    compare none file $opts -d ${hex:0:1000} ${hex:1000:17} ${hex:1017:3000} "" ${hex:4017}
+done
+compare none file -d abc
+compare none file -i -d 123456789abcdef0 fedcba9876543210 ABC
+compare none file -d 0g
+compare none file -n 0 -d 00 0x
+compare none file -d -x 0600000001000000
+compare none file -d 00 -x
+compare none file -d
+
+# The command line and files that cannot be read.
+compare none file -f
+compare none file -g
+compare none file -f "$work/small.bin" extra
+compare none file x -f "$work/small.bin"
+compare none file -f "$work/small.bin" -d
+compare none file -n 0x -f "$work/small.bin"
+compare none file -n 09 -f "$work/small.bin"
+compare none file -a -1 -f "$work/small.bin"
+compare none file -f "$work/no such file"
+compare none file -f "$work"
+compare none file -a 8 -f "$work"
+compare none file -f "$work/small.bin" -f "$work/list11.bin"
+
+# Listings that cannot be written.
+compare none full -f "$work/mixed.bin"
+compare none full -g g -f "$work/small.bin"
+compare none closed -i -f "$work/list11.bin"
+compare none closed -g g -d
+
+# The usage text names the time of the build: compare it without that line.
+run "$base" a none file
+run "$current" b none file
+cases=$((cases + 1))
+if ! cmp -s <(grep -v '^build date: ' "$work/out/a.err") <(grep -v '^build date: ' "$work/out/b.err") ||
+    ! cmp -s "$work/out/a.status" "$work/out/b.status" || ! cmp -s "$work/out/a.out" "$work/out/b.out"; then
+    differences=$((differences + 1))
+    echo "DIFFERENT usage text"
+fi
+
+echo "$cases cases, $differences different"
+[ "$differences" -eq 0 ]
