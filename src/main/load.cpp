@@ -107,17 +107,6 @@ int append_block(vector *bytes, size_t *fill)
     return 0;
 }
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener)
@@ -148,14 +137,14 @@ int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, 
     size_t fill = 0;    // bytes in the block, not yet appended
     for (int i = 0; i < count; ++i) {
         for (const char *p = args[i]; *p != '\0'; p += 2) {
-            int high = hex_digit(p[0]);
+            int high = digit_value(p[0]);
             if (high < 0) {
                 std::fprintf(stderr, "%s: invalid input data: %c\n", PROGRAM_NAME, p[0]);
                 return -1;
             }
             int value = high;
             if (p[1] != '\0') {
-                int low = hex_digit(p[1]);
+                int low = digit_value(p[1]);
                 if (low < 0) {
                     std::fprintf(stderr, "%s: invalid input data: %c\n", PROGRAM_NAME, p[1]);
                     return -1;

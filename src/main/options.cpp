@@ -30,6 +30,8 @@ void print_usage()
                  __TIME__, __DATE__, PROGRAM_NAME);
 }
 
+} // namespace
+
 int digit_value(char c)
 {
     if (c >= '0' && c <= '9')
@@ -40,8 +42,6 @@ int digit_value(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 int parse_number(const char *text, int32_t *out)
 {

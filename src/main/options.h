@@ -22,6 +22,10 @@ struct options {
     int first_data = 0;            // index of the first -d data argument
 };
 
+// The value of a hexadecimal digit, '0' to '9', 'a' to 'f' or 'A' to 'F';
+// -1 for any other character.
+int digit_value(char c);
+
 // Reads a non-negative number with an optional 0x, 0b or 0 base prefix;
 // 0 and the value in out, or -1 with out unchanged.
 int parse_number(const char *text, int32_t *out);
