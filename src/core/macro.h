@@ -20,6 +20,14 @@ struct macro_rec {
     arg_fmt fmt[MAX_ARGS];
 };
 
+// Sets one argument of a record and the formatter that prints it (none:
+// "%i").
+inline void set_arg(macro_rec *rec, int slot, uint32_t value, arg_fmt fmt = nullptr)
+{
+    rec->arg[slot] = value;
+    rec->fmt[slot] = fmt;
+}
+
 // Fills a zeroed record from one command; 0 well formed, 1 malformed.
 using decode_fn = int32_t (*)(macro_rec *rec, uint32_t w0, uint32_t w1);
 

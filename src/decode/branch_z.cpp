@@ -6,7 +6,7 @@
 
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

@@ -3,7 +3,7 @@
 // sixteen inputs one by one otherwise.
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

@@ -2,7 +2,7 @@
 // raw form with any other branch flag, and the end of the list.
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 
 namespace tessel {
 

@@ -4,7 +4,7 @@
 #include "core/handlers.h"
 #include "core/macro_table.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

@@ -3,7 +3,7 @@
 // bits 23 to 12 and 11 to 0 of a word.
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

@@ -3,7 +3,7 @@
 // loads.
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

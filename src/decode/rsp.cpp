@@ -2,7 +2,7 @@
 // geometry mode set and clear, texture scaling and the microcode load.
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

@@ -2,7 +2,7 @@
 // the vertex-range cull, triangles, quadrangles and lines.
 #include "core/handlers.h"
 #include "decode/fields.h"
-#include "decode/rsp_record.h"
+#include "decode/record.h"
 #include "format/format.h"
 
 namespace tessel {

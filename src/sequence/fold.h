@@ -32,11 +32,4 @@ inline int32_t fold_run(macro_rec *rec, int32_t n, int32_t count, uint32_t id, u
     return count - 1;
 }
 
-// Sets one argument of a record and the formatter that prints it.
-inline void set_arg(macro_rec *rec, int slot, uint32_t value, arg_fmt fmt = nullptr)
-{
-    rec->arg[slot] = value;
-    rec->fmt[slot] = fmt;
-}
-
 } // namespace tessel

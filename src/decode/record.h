@@ -1,6 +1,6 @@
-// Helpers shared by the RSP command decoders: naming a record's macro,
-// setting one argument with its formatter, marking a bad argument, and
-// reading a vertex field (twice a vertex index).
+// Helpers shared by the decoders: naming a record's macro, marking a bad
+// argument, and reading a vertex field (twice a vertex index). One argument
+// is set with set_arg of the core.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,6 @@ inline void start_record(macro_rec *rec, uint32_t id)
 {
     rec->id = id;
     rec->n_gfx = 1;
-}
-
-inline void set_arg(macro_rec *rec, int k, uint32_t value, arg_fmt fmt = nullptr)
-{
-    rec->arg[k] = value;
-    rec->fmt[k] = fmt;
 }
 
 // An argument that is marked invalid unless ok; returns 1 when marked.
