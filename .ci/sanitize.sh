@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# a build of its own and runs the whole test suite; any report fails it.
+# a build of its own and runs the whole test suite, then the listing on
+# threads with ThreadSanitizer; any report fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,10 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The threads of the listing: their own cases and the command line.
+tsan_build=${SANITIZE_THREADS_BUILD:-build-tsan}
+cmake -S . -B "$tsan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_SANITIZE_THREADS=ON -DTESSEL_WERROR=OFF >/dev/null
+cmake --build "$tsan_build" -j "$jobs" --target test_cli tessel.f3dex
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+ctest --test-dir "$tsan_build" --output-on-failure -j "$jobs" -R '^listing_threads[.]'

@@ -29,6 +29,16 @@ struct pass_stream {
 
 void pass_stream_init(pass_stream *s);
 
+// Sets up passes that begin at command `first` as if the list began
+// there. Where the passes over the whole list begin a record at `first`
+// and have not ended before it, both give the same records from there on:
+// a record's fold depends only on the commands from its own on.
+inline void pass_stream_init_at(pass_stream *s, uint64_t first)
+{
+    pass_stream_init(s);
+    s->decoded = first;
+}
+
 // The next record of the list from the first `available` commands of
 // bytes, or null when there is none yet. While `complete` is false more
 // commands may follow and null asks for them; once it is true, `available`

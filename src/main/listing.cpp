@@ -7,6 +7,7 @@
 
 #include "core/macro_table.h"
 #include "core/text.h"
+#include "main/listing_threads.h"
 
 namespace tessel {
 
@@ -107,10 +108,10 @@ uint32_t read_be32(const unsigned char *p)
 }
 
 // The text of a record and the end of its line.
-char *render_line_text(const listing &l, const macro_rec &rec, char *p)
+char *render_line_text(const listing_style &style, size_t first_arg, const macro_rec &rec, char *p)
 {
-    if (l.style.dynamic != nullptr) {
-        p = render_dynamic(rec, l.style.dynamic, l.first_arg, p);
+    if (style.dynamic != nullptr) {
+        p = render_dynamic(rec, style.dynamic, first_arg, p);
         return append(p, ";\n", 2);
     }
     p = render_macro(rec, p);
@@ -119,14 +120,13 @@ char *render_line_text(const listing &l, const macro_rec &rec, char *p)
 
 // The lines of one record with offset or raw-word comments: its text on
 // the first, with -r one comment line for each further command.
-void print_commented(listing *l, const macro_rec &rec, const unsigned char *bytes)
+char *render_commented(const listing_style &style, size_t first_arg, uint64_t command, const macro_rec &rec,
+                       const unsigned char *bytes, char *p)
 {
-    const listing_style &style = l->style;
     bool dynamic = style.dynamic != nullptr;
     int32_t lines = style.raw_words ? rec.n_gfx : 1;
-    int64_t d = static_cast<int64_t>(l->command);
+    int64_t d = static_cast<int64_t>(command);
     for (int32_t j = 0; j < lines; ++j) {
-        char *p = output_reserve(l->out, l->line);
         p = dynamic ? append(p, "/*", 2) : append(p, "    /*", 6);
         if (style.offsets) {
             uint32_t at = static_cast<uint32_t>(style.start_offset) + 8u * static_cast<uint32_t>(d + j);
@@ -135,34 +135,31 @@ void print_commented(listing *l, const macro_rec &rec, const unsigned char *byte
             *p++ = ':';
         }
         if (style.raw_words) {
-            const unsigned char *command = bytes + 8 * (d + j);
+            const unsigned char *words = bytes + 8 * (d + j);
             *p++ = ' ';
-            p += write_hex(p, read_be32(command), 8);
+            p += write_hex(p, read_be32(words), 8);
             *p++ = ' ';
-            p += write_hex(p, read_be32(command + 4), 8);
+            p += write_hex(p, read_be32(words + 4), 8);
         }
         if (j == 0)
-            p = render_line_text(*l, rec, append(p, " */ ", 4));
+            p = render_line_text(style, first_arg, rec, append(p, " */ ", 4));
         else
             p = append(p, " */\n", 4);
-        output_commit(l->out, p);
     }
-}
-
-void print_record(listing *l, const macro_rec &rec, const unsigned char *bytes)
-{
-    if (l->style.offsets || l->style.raw_words) {
-        print_commented(l, rec, bytes);
-    } else {
-        char *p = output_reserve(l->out, l->line);
-        if (l->style.dynamic == nullptr)
-            p = append(p, "    ", 4);
-        output_commit(l->out, render_line_text(*l, rec, p));
-    }
-    l->command += static_cast<uint64_t>(static_cast<int64_t>(rec.n_gfx));
+    return p;
 }
 
 } // namespace
+
+char *render_record(const listing_style &style, size_t first_arg, uint64_t command, const macro_rec &rec,
+                    const unsigned char *bytes, char *p)
+{
+    if (style.offsets || style.raw_words)
+        return render_commented(style, first_arg, command, rec, bytes, p);
+    if (style.dynamic == nullptr)
+        p = append(p, "    ", 4);
+    return render_line_text(style, first_arg, rec, p);
+}
 
 char *render_macro(const macro_rec &rec, char *buf)
 {
@@ -184,13 +181,19 @@ size_t max_line_length(const listing_style &style)
     return MAX_MACRO_TEXT + first_arg + 64;
 }
 
+size_t max_record_length(const listing_style &style)
+{
+    return max_line_length(style) * (style.raw_words ? SEQUENCE_WINDOW : 1);
+}
+
 void listing_begin(listing *l, output *out, const listing_style &style)
 {
     l->style = style;
     l->out = out;
-    l->line = max_line_length(style);
+    l->room = max_record_length(style);
     l->first_arg = style.dynamic != nullptr ? std::strlen(style.dynamic) : 0;
     l->command = 0;
+    l->threads = default_thread_settings();
     pass_stream_init(&l->passes);
     if (style.dynamic == nullptr)
         output_commit(out, append(output_reserve(out, 2), "{\n", 2));
@@ -202,12 +205,20 @@ void listing_advance(listing *l, const vector &bytes, bool complete)
     // record is listed only while the buffer has room for the longest: its
     // text and, with -r, a comment line for each command of the longest run.
     l->out->holding = !complete;
-    size_t record_room = l->line * (l->style.raw_words ? SEQUENCE_WINDOW : 1);
-    while (complete || output_room(l->out) >= record_room) {
-        const macro_rec *rec = pass_stream_next(&l->passes, bytes.begin, bytes.size / 8, complete);
+    uint64_t available = bytes.size / 8;
+    if (listing_threads_wait(*l, available))
+        return;
+    for (uint64_t before = ~uint64_t{0}; listing_threads_apply(*l, available) && l->command != before;) {
+        before = l->command;
+        listing_on_threads(l, bytes.begin, available, complete);
+    }
+    while (complete || output_room(l->out) >= l->room) {
+        const macro_rec *rec = pass_stream_next(&l->passes, bytes.begin, available, complete);
         if (rec == nullptr)
             return;
-        print_record(l, *rec, bytes.begin);
+        char *p = output_reserve(l->out, l->room);
+        output_commit(l->out, render_record(l->style, l->first_arg, l->command, *rec, bytes.begin, p));
+        l->command += static_cast<uint64_t>(static_cast<int64_t>(rec->n_gfx));
     }
 }
 

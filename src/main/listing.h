@@ -9,6 +9,7 @@
 #include "core/macro.h"
 #include "core/pass_stream.h"
 #include "core/vector.h"
+#include "main/listing_threads.h"
 #include "main/output.h"
 
 namespace tessel {
@@ -35,17 +36,28 @@ struct listing_style {
 // The room one line of the listing can take, comments included.
 size_t max_line_length(const listing_style &style);
 
+// The room the lines of one record can take: with -r, a comment line for
+// each command of the longest run.
+size_t max_record_length(const listing_style &style);
+
+// Writes the lines of one record, whose first command is `command` of
+// bytes, at p, which has max_record_length bytes of room; returns the end
+// of the text.
+char *render_record(const listing_style &style, size_t first_arg, uint64_t command, const macro_rec &rec,
+                    const unsigned char *bytes, char *p);
+
 // A listing that follows the input as it is loaded. It lists every record
 // whose commands have arrived, but writes nothing to the output's file
 // before the input is complete: until then it stops when the output
 // buffer is full and goes on once the input is complete.
 struct listing {
     listing_style style;
-    output *out;      // holds at least max_line_length bytes
-    size_t line;      // max_line_length of the style
+    output *out;      // holds at least max_record_length bytes
+    size_t room;      // max_record_length of the style
     size_t first_arg; // the length of the -g text
     uint64_t command; // the first command of the next record
     pass_stream passes;
+    thread_settings threads; // how long stretches of input are listed on threads
 };
 
 // Sets up the listing and starts it ("{" in the static form).

@@ -73,16 +73,32 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
             return 0;
         uint64_t room = limit - consumed + pending < BLOCK ? limit - consumed + pending : BLOCK;
         size_t request = static_cast<size_t>(room) - pending;
-        size_t got = std::fread(block + pending, 1, request, file);
-        consumed += got;
-        size_t have = pending + got;
-        size_t whole = keep ? have & ~size_t{7} : 0;
-        if (whole > 0 && vector_push_back(bytes, whole, block) == nullptr) {
-            report_out_of_memory();
-            return -1;
+        size_t got;
+        if (keep && pending == 0 && bytes->capacity - bytes->size >= request) {
+            // Room reserved for a regular file: the block goes straight
+            // into the bytes, and only a cut command waits in the block.
+            auto *at = static_cast<unsigned char *>(vector_push_back(bytes, request, nullptr));
+            if (at == nullptr) {
+                report_out_of_memory();
+                return -1;
+            }
+            got = std::fread(at, 1, request, file);
+            size_t whole = got & ~size_t{7};
+            pending = got - whole;
+            std::memcpy(block, at + whole, pending);
+            vector_erase(bytes, bytes->size - (request - whole), request - whole);
+        } else {
+            got = std::fread(block + pending, 1, request, file);
+            size_t have = pending + got;
+            size_t whole = keep ? have & ~size_t{7} : 0;
+            if (whole > 0 && vector_push_back(bytes, whole, block) == nullptr) {
+                report_out_of_memory();
+                return -1;
+            }
+            pending = keep ? have - whole : 0;
+            std::memmove(block, block + whole, pending);
         }
-        pending = keep ? have - whole : 0;
-        std::memmove(block, block + whole, pending);
+        consumed += got;
         if (got < request) {
             if (std::ferror(file)) {
                 report_errno(name);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace tessel {
 
@@ -38,6 +39,25 @@ char *output_reserve(output *out, size_t n)
     if (!out->holding && out->used + n > out->block)
         write_out(out);
     return out->data + out->used;
+}
+
+void output_append(output *out, const char *text, size_t length)
+{
+    if (!out->holding && length >= out->block / 16) {
+        write_out(out);
+        errno = 0;
+        if (std::fwrite(text, 1, length, out->file) != length && out->error == 0)
+            out->error = errno != 0 ? errno : EIO;
+        return;
+    }
+    while (length > 0) {
+        size_t piece = length < out->block ? length : out->block;
+        char *p = output_reserve(out, piece);
+        std::memcpy(p, text, piece);
+        output_commit(out, p + piece);
+        text += piece;
+        length -= piece;
+    }
 }
 
 int output_close(output *out)

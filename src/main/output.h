@@ -27,6 +27,11 @@ bool output_open(output *out, std::FILE *file, size_t capacity, size_t block);
 // sure of the room itself (output_room).
 char *output_reserve(output *out, size_t n);
 
+// Appends length bytes of text: copied into the buffer while it holds its
+// text (the caller makes sure of the room), otherwise written out after
+// what the buffer holds, without a copy when the text is long.
+void output_append(output *out, const char *text, size_t length);
+
 inline void output_commit(output *out, char *end) { out->used = static_cast<size_t>(end - out->data); }
 
 // The bytes that can be added before the buffer has to be written out.

@@ -51,9 +51,9 @@ int run(int argc, char **argv)
     decimal_colors = opts.decimal_colors;
 
     listing_style style{opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset};
-    size_t line = max_line_length(style);
+    size_t room = max_record_length(style);
     output out;
-    bool have_output = output_open(&out, stdout, line > OUTPUT_BUFFER ? line : OUTPUT_BUFFER, OUTPUT_BLOCK);
+    bool have_output = output_open(&out, stdout, room > OUTPUT_BUFFER ? room : OUTPUT_BUFFER, OUTPUT_BLOCK);
     listing l;
     if (have_output)
         listing_begin(&l, &out, style);
