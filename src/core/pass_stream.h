@@ -39,6 +39,16 @@ inline void pass_stream_init_at(pass_stream *s, uint64_t first)
     s->decoded = first;
 }
 
+// Sets up passes that have ended, the last command they decoded having
+// given `status`: they give no more records, and their result is that of
+// the passes they stand for.
+inline void pass_stream_init_ended(pass_stream *s, int32_t status)
+{
+    pass_stream_init(s);
+    s->decoding = false;
+    s->status = status;
+}
+
 // The next record of the list from the first `available` commands of
 // bytes, or null when there is none yet. While `complete` is false more
 // commands may follow and null asks for them; once it is true, `available`

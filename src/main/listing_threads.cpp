@@ -49,15 +49,15 @@ struct store_pool {
 };
 
 struct chunk {
-    uint64_t begin; // the first command, where its passes start
-    uint64_t limit; // its passes read the commands before limit
-    pass_stream passes;
+    uint64_t begin;    // the first command, where its passes start
+    uint64_t limit;    // its passes read the commands before limit
     chunk_store store; // room for one record per command it may read
     size_t text_used;
-    size_t count;  // records listed
-    uint64_t next; // the first command of the record after its last
-    bool ended;    // the list ends with its last record
-    int state;     // a chunk_state, under the lock
+    size_t count;   // records listed
+    uint64_t next;  // the first command of the record after its last
+    bool ended;     // the list ends with its last record
+    int32_t status; // then, the status of the last command its passes decoded
+    int state;      // a chunk_state, under the lock
 };
 
 struct threaded_listing {
@@ -135,21 +135,23 @@ bool make_room(chunk *c, size_t room)
 
 // Lists a chunk's records until its passes need commands past its limit,
 // the list ends, its text reaches the budget or the joiner is finished.
-// A chunk that stops early keeps its passes where they are, so that the
-// joiner can go on with them.
+// Where a chunk stops early, passes that begin at its `next` command go on
+// as its own would.
 void list_chunk(threaded_listing *t, chunk *c)
 {
     const listing &l = *t->l;
-    pass_stream_init_at(&c->passes, c->begin);
+    pass_stream passes;
+    pass_stream_init_at(&passes, c->begin);
     c->next = c->begin;
     bool complete = t->complete && c->limit == t->available;
     c->store = take_store(t);
     bool stored = reserve_store(&c->store, c->limit - c->begin, 0);
     while (stored && c->text_used < l.threads.text_budget && !t->finished.load(std::memory_order_relaxed) &&
            make_room(c, l.room)) {
-        const macro_rec *rec = pass_stream_next(&c->passes, t->bytes, c->limit, complete);
+        const macro_rec *rec = pass_stream_next(&passes, t->bytes, c->limit, complete);
         if (rec == nullptr) {
-            c->ended = !pass_stream_wants_commands(c->passes);
+            c->ended = !pass_stream_wants_commands(passes);
+            c->status = passes.status;
             break;
         }
         char *text = c->store.text;
@@ -238,7 +240,8 @@ void copy_text(output *out, const chunk &c, size_t from, size_t to)
 
 // The joiner: lists the records in order from the chunks' texts, moving
 // to a later chunk where it begins a record at the same command, and
-// going on with a chunk's passes itself where the chunk stopped early.
+// listing on itself, with the listing's own passes, where a chunk stopped
+// early.
 void join(threaded_listing *t, listing *l)
 {
     output *out = l->out;
@@ -248,18 +251,20 @@ void join(threaded_listing *t, listing *l)
     size_t copy_from = 0; // its records from here to `at` are still to be copied
     uint32_t candidate = 1;
     size_t candidate_at = 0;
+    bool going_on = false; // the listing's passes go on after current's records
     for (;;) {
         // A chunk whose list ended has nothing after its last record, even
         // where the next chunk begins one.
         if (at == current->count && current->ended) {
             copy_text(out, *current, copy_from, at);
             l->command = command;
-            l->passes = current->passes;
+            pass_stream_init_ended(&l->passes, current->status);
             return;
         }
         // Move to the chunk that holds `command` where it begins a record
-        // there.
-        while (candidate < t->n_chunks && command >= t->chunks[candidate].begin) {
+        // there, unless the listing's own passes have seen the list end.
+        bool may_move = !going_on || pass_stream_wants_commands(l->passes);
+        while (may_move && candidate < t->n_chunks && command >= t->chunks[candidate].begin) {
             if (candidate + 1 < t->n_chunks && command >= t->chunks[candidate + 1].begin) {
                 ++candidate;
                 candidate_at = 0;
@@ -274,6 +279,7 @@ void join(threaded_listing *t, listing *l)
             release_store(t, current);
             current = c;
             at = copy_from = candidate_at;
+            going_on = false;
             ++candidate;
             candidate_at = 0;
         }
@@ -290,14 +296,17 @@ void join(threaded_listing *t, listing *l)
 
         copy_text(out, *current, copy_from, at);
         copy_from = at;
-        // The chunk stopped early: its passes go on here.
+        // The chunk stopped early: the listing goes on here.
         if (out->holding && output_room(out) < l->room)
             break;
-        const macro_rec *rec = pass_stream_next(&current->passes, t->bytes, t->available, t->complete);
+        if (!going_on) {
+            pass_stream_init_at(&l->passes, command);
+            going_on = true;
+        }
+        const macro_rec *rec = pass_stream_next(&l->passes, t->bytes, t->available, t->complete);
         if (rec == nullptr) {
-            if (!pass_stream_wants_commands(current->passes)) {
+            if (!pass_stream_wants_commands(l->passes)) {
                 l->command = command;
-                l->passes = current->passes;
                 return;
             }
             break; // more input is to come
@@ -388,6 +397,7 @@ void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t availab
         c.count = 0;
         c.next = c.begin;
         c.ended = false;
+        c.status = 0;
         c.state = CHUNK_OPEN;
     }
 

@@ -164,12 +164,13 @@ TEST(listing_threads, RunsAcrossChunkEdges)
 TEST(listing_threads, EndOfListAndMalformedCommandsInsideAChunk)
 {
     command_list list = mixed_runs(3, 300);
-    command_list ended = list;
-    ended.insert(ended.begin() + 517, end_display_list());
-    expect_same_on_threads(to_bytes(ended));
-    command_list branched = list;
-    branched.insert(branched.begin() + 90, branch_list(0x06001000));
-    expect_same_on_threads(to_bytes(branched));
+    for (std::ptrdiff_t at : {40, 90, 517, 700}) {
+        for (command end : {end_display_list(), branch_list(0x06001000)}) {
+            command_list ended = list;
+            ended.insert(ended.begin() + at, end);
+            expect_same_on_threads(to_bytes(ended));
+        }
+    }
 
     command_list malformed = list;
     for (size_t at : {size_t{300}, size_t{301}, size_t{650}}) {
