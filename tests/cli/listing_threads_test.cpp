@@ -4,6 +4,7 @@
 // joiner, the end of the list and malformed commands inside a chunk, in
 // every listing style. The reference is the same listing with no threads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -205,7 +206,8 @@ TEST(listing_threads, CommandLineListsLongInputsExactly)
     for (uint32_t seed = 0; list.size() < 400000; ++seed)
         append(list, mixed_runs(seed, 1000));
     std::vector<unsigned char> bytes = to_bytes(list);
-    std::string path = ::testing::TempDir() + "listing_threads_long.bin";
+    // Its own file: the same case may run at once under valgrind.
+    std::string path = ::testing::TempDir() + "listing_threads_long_" + std::to_string(getpid()) + ".bin";
     std::FILE *file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
