@@ -206,13 +206,14 @@ void listing_advance(listing *l, const vector &bytes, bool complete)
     // text and, with -r, a comment line for each command of the longest run.
     l->out->holding = !complete;
     uint64_t available = bytes.size / 8;
-    if (listing_threads_wait(*l, available))
-        return;
     for (uint64_t before = ~uint64_t{0}; listing_threads_apply(*l, available) && l->command != before;) {
         before = l->command;
         listing_on_threads(l, bytes.begin, available, complete);
     }
-    while (complete || output_room(l->out) >= l->room) {
+    // While the input arrives, a list that goes on past the warm-up waits
+    // for the threads.
+    uint64_t stop = complete ? UINT64_MAX : listing_threads_held_stop(*l);
+    while (l->command < stop && (complete || output_room(l->out) >= l->room)) {
         const macro_rec *rec = pass_stream_next(&l->passes, bytes.begin, available, complete);
         if (rec == nullptr)
             return;

@@ -52,12 +52,11 @@ struct chunk {
     uint64_t begin;    // the first command, where its passes start
     uint64_t limit;    // its passes read the commands before limit
     chunk_store store; // room for one record per command it may read
-    size_t text_used;
-    size_t count;   // records listed
-    uint64_t next;  // the first command of the record after its last
-    bool ended;     // the list ends with its last record
-    int32_t status; // then, the status of the last command its passes decoded
-    int state;      // a chunk_state, under the lock
+    size_t count;      // records listed
+    uint64_t next;     // the first command of the record after its last
+    bool ended;        // the list ends with its last record
+    int32_t status;    // then, the status of the last command its passes decoded
+    int state;         // a chunk_state, under the lock
 };
 
 struct threaded_listing {
@@ -125,41 +124,43 @@ bool reserve_store(chunk_store *store, size_t records, size_t text)
     return true;
 }
 
-// Room in a chunk's store for one more record; false when out of memory.
-bool make_room(chunk *c, size_t room)
-{
-    if (c->store.text_capacity - c->text_used >= room)
-        return true;
-    return reserve_store(&c->store, c->limit - c->begin, c->text_used + room);
-}
-
 // Lists a chunk's records until its passes need commands past its limit,
 // the list ends, its text reaches the budget or the joiner is finished.
 // Where a chunk stops early, passes that begin at its `next` command go on
-// as its own would.
+// as its own would. The work is done in locals and the chunk written once
+// at the end: neighbouring chunks share cache lines and are listed by
+// other threads at the same time.
 void list_chunk(threaded_listing *t, chunk *c)
 {
     const listing &l = *t->l;
     pass_stream passes;
     pass_stream_init_at(&passes, c->begin);
-    c->next = c->begin;
     bool complete = t->complete && c->limit == t->available;
-    c->store = take_store(t);
-    bool stored = reserve_store(&c->store, c->limit - c->begin, 0);
-    while (stored && c->text_used < l.threads.text_budget && !t->finished.load(std::memory_order_relaxed) &&
-           make_room(c, l.room)) {
+    size_t records = c->limit - c->begin;
+    chunk_store store = take_store(t);
+    size_t used = 0;
+    size_t count = 0;
+    uint64_t next = c->begin;
+    bool ended = false;
+    bool stored = reserve_store(&store, records, 0);
+    while (stored && used < l.threads.text_budget && !t->finished.load(std::memory_order_relaxed)) {
+        if (store.text_capacity - used < l.room && !reserve_store(&store, records, used + l.room))
+            break;
         const macro_rec *rec = pass_stream_next(&passes, t->bytes, c->limit, complete);
         if (rec == nullptr) {
-            c->ended = !pass_stream_wants_commands(passes);
-            c->status = passes.status;
+            ended = !pass_stream_wants_commands(passes);
             break;
         }
-        char *text = c->store.text;
-        char *end = render_record(l.style, l.first_arg, c->next, *rec, t->bytes, text + c->text_used);
-        c->text_used = static_cast<size_t>(end - text);
-        c->store.records[c->count++] = {c->next, c->text_used};
-        c->next += static_cast<uint64_t>(static_cast<int64_t>(rec->n_gfx));
+        char *end = render_record(l.style, l.first_arg, next, *rec, t->bytes, store.text + used);
+        used = static_cast<size_t>(end - store.text);
+        store.records[count++] = {next, used};
+        next += static_cast<uint64_t>(static_cast<int64_t>(rec->n_gfx));
     }
+    c->store = store;
+    c->count = count;
+    c->next = next;
+    c->ended = ended;
+    c->status = passes.status;
 }
 
 void set_listed(threaded_listing *t, chunk *c)
@@ -369,11 +370,7 @@ bool listing_threads_apply(const listing &l, uint64_t available)
     return available - l.command >= l.threads.min_commands;
 }
 
-bool listing_threads_wait(const listing &l, uint64_t available)
-{
-    return l.out->holding && past_warm_up(l) && room_to_hold(l) && available >= l.command &&
-           available - l.command < l.threads.min_held;
-}
+uint64_t listing_threads_held_stop(const listing &l) { return l.threads.threads > 0 ? l.threads.warm_up : UINT64_MAX; }
 
 void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t available, bool complete)
 {
@@ -393,7 +390,6 @@ void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t availab
         c.begin = l->command + k * s.chunk;
         c.limit = k + 1 < n_chunks ? min(available, c.begin + s.chunk + s.overlap) : available;
         c.store = chunk_store{};
-        c.text_used = 0;
         c.count = 0;
         c.next = c.begin;
         c.ended = false;

@@ -32,9 +32,9 @@ thread_settings default_thread_settings();
 // loaded, are listed on threads.
 bool listing_threads_apply(const listing &l, uint64_t available);
 
-// Whether the listing, while the input arrives, waits for a stretch long
-// enough for the threads instead of listing on the caller.
-bool listing_threads_wait(const listing &l, uint64_t available);
+// The command from which the listing, while the input arrives, lists only
+// on threads: it waits for a stretch long enough for them.
+uint64_t listing_threads_held_stop(const listing &l);
 
 // Lists records from l->command on as listing_advance does, on threads,
 // while records can be listed: until the list ends, the commands run out

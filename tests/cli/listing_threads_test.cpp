@@ -87,11 +87,26 @@ const listing_style STYLES[] = {
     {"g", false, true, 0},
 };
 
+// A warm-up on the caller alone and the shortest stretches for threads.
+thread_settings warmed_up(thread_settings s, uint64_t warm_up, uint64_t min_commands, uint64_t min_held)
+{
+    s.warm_up = warm_up;
+    s.min_commands = min_commands;
+    s.min_held = min_held;
+    return s;
+}
+
 // Chunks shorter than the runs, no overlap (every chunk's passes stop
-// before offering a record), little text per chunk, and the usual shapes.
+// before offering a record), little text per chunk, the usual shapes, and
+// a warm-up.
 const thread_settings SETTINGS[] = {
-    threads(1, 1, 0),   threads(2, 3, 2),        threads(3, 7, 16),
-    threads(3, 17, 64), threads(7, 40, 64, 300), threads(2, 64, 64),
+    threads(1, 1, 0),
+    threads(2, 3, 2),
+    threads(3, 7, 16),
+    threads(3, 17, 64),
+    threads(7, 40, 64, 300),
+    threads(2, 64, 64),
+    warmed_up(threads(2, 16, 16), 50, 30, 100),
 };
 
 void expect_same_on_threads(const std::vector<unsigned char> &bytes)
