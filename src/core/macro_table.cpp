@@ -2,8 +2,6 @@
 // passes use in place of a linear search of it.
 #include "core/macro_table.h"
 
-#include <array>
-
 #include "core/handlers.h"
 
 namespace tessel {
@@ -162,54 +160,31 @@ constexpr bool ids_match_rows()
 }
 static_assert(ids_match_rows(), "every row's id is its own number");
 
-// For each opcode, the first kind-0 row with it, or row 0.
-constexpr std::array<uint8_t, 256> build_decoder_index()
+constexpr opcode_index build_opcode_index()
 {
-    std::array<uint8_t, 256> index{};
+    opcode_index index{};
+    // For each opcode, the first kind-0 row with it, or row 0.
     for (uint32_t op = 0; op < 256; ++op) {
         for (uint32_t i = 0; i < MACRO_COUNT; ++i) {
             if (macro_table[i].kind == KIND_DECODE && macro_table[i].opcode == op) {
-                index[op] = static_cast<uint8_t>(i);
+                index.decoder[op] = static_cast<uint8_t>(i);
                 break;
             }
         }
     }
-    return index;
-}
-
-// The longest list of kind-2 rows that one opcode has, plus its end mark.
-constexpr int MAX_SEQUENCE_ROWS = 32;
-
-struct sequence_index {
-    uint8_t rows[256][MAX_SEQUENCE_ROWS];
-};
-
-constexpr sequence_index build_sequence_index()
-{
-    sequence_index index{};
-    for (uint32_t op = 0; op < 256; ++op) {
+    // For each opcode, its kind-2 rows in table order; none above 0xFF.
+    for (uint32_t op = 0; op <= 256; ++op) {
         int k = 0;
-        for (uint32_t i = 0; i < MACRO_COUNT; ++i)
+        for (uint32_t i = 0; i < MACRO_COUNT && op < 256; ++i)
             if (macro_table[i].kind == KIND_SEQUENCE && macro_table[i].opcode == op)
-                index.rows[op][k++] = static_cast<uint8_t>(i);
-        index.rows[op][k] = MACRO_COUNT;
+                index.sequences[op][k++] = static_cast<uint8_t>(i);
+        index.sequences[op][k] = MACRO_COUNT;
     }
     return index;
 }
 
-constexpr std::array<uint8_t, 256> decoder_index = build_decoder_index();
-constexpr sequence_index sequence_lists = build_sequence_index();
-constexpr uint8_t no_sequence_rows[1] = {MACRO_COUNT};
-
 } // namespace
 
-const macro_def &decoder_row(uint32_t opcode) { return macro_table[decoder_index[opcode & 0xFF]]; }
-
-const uint8_t *sequence_rows(uint32_t opcode)
-{
-    if (opcode > 0xFF)
-        return no_sequence_rows;
-    return sequence_lists.rows[opcode];
-}
+constexpr opcode_index opcode_rows = build_opcode_index();
 
 } // namespace tessel

@@ -12,12 +12,25 @@ inline constexpr uint32_t NO_OPCODE = 0xFFFFFFFF;
 
 extern const macro_def macro_table[MACRO_COUNT];
 
+// The longest list of kind-2 rows that one opcode has, plus its end mark.
+inline constexpr int MAX_SEQUENCE_ROWS = 32;
+
+// The per-opcode indexes that the two passes use in place of a linear
+// search of the table, built from it when compiling.
+struct opcode_index {
+    uint8_t decoder[256]; // a row of decoder_row
+    // A list of sequence_rows; the last one, empty, for opcodes above 0xFF.
+    uint8_t sequences[257][MAX_SEQUENCE_ROWS];
+};
+
+extern const opcode_index opcode_rows;
+
 // The kind-0 row that decodes an opcode, or row 0 when none does: the row
 // a linear search of the table from row 0 finds first.
-const macro_def &decoder_row(uint32_t opcode);
+inline const macro_def &decoder_row(uint32_t opcode) { return macro_table[opcode_rows.decoder[opcode & 0xFF]]; }
 
 // The kind-2 rows whose opcode is the given one, in table order; the list
 // ends with MACRO_COUNT.
-const uint8_t *sequence_rows(uint32_t opcode);
+inline const uint8_t *sequence_rows(uint32_t opcode) { return opcode_rows.sequences[opcode > 0xFF ? 256 : opcode]; }
 
 } // namespace tessel

@@ -1,7 +1,9 @@
-// Hand-made number formatting: a table of digit pairs for hexadecimal and
-// one for decimals, shared by every formatter.
+// Hand-made number formatting: a table of digit pairs for hexadecimal, and
+// tables of digit pairs, small numbers and powers for decimals, shared by
+// every formatter.
 #include "core/text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -12,11 +14,6 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789ABCDEF";
 
-// The two hexadecimal digits of every byte, "00" to "FF".
-struct hex_pair_table {
-    char text[512];
-};
-
 constexpr hex_pair_table build_hex_pairs()
 {
     hex_pair_table table{};
@@ -26,8 +23,6 @@ constexpr hex_pair_table build_hex_pairs()
     }
     return table;
 }
-
-constexpr hex_pair_table hex_pairs = build_hex_pairs();
 
 constexpr char digit_pairs[] = "00010203040506070809"
                                "10111213141516171819"
@@ -40,38 +35,59 @@ constexpr char digit_pairs[] = "00010203040506070809"
                                "80818283848586878889"
                                "90919293949596979899";
 
-// The text of 0 to 99 with its terminating zero, and its length: the
-// numbers most arguments have, written without a branch on their length.
-struct small_decimal_table {
-    char text[100][3];
-    int32_t length[100];
-};
-
 constexpr small_decimal_table build_small_decimals()
 {
     small_decimal_table table{};
     for (int value = 0; value < 100; ++value) {
+        small_decimal &small = table.entry[value];
         int n = 0;
         if (value >= 10)
-            table.text[value][n++] = static_cast<char>('0' + value / 10);
-        table.text[value][n++] = static_cast<char>('0' + value % 10);
-        table.length[value] = n;
+            small.text[n++] = static_cast<char>('0' + value / 10);
+        small.text[n++] = static_cast<char>('0' + value % 10);
+        small.length = static_cast<uint8_t>(n);
     }
     return table;
 }
 
-constexpr small_decimal_table small_decimals = build_small_decimals();
+// The powers of ten that fit 64 bits, and those of five up to 5^16.
+struct power_tables {
+    uint64_t ten[20];
+    uint64_t five[17];
+};
+
+constexpr power_tables build_powers()
+{
+    power_tables powers{};
+    uint64_t p = 1;
+    for (uint64_t &ten : powers.ten) {
+        ten = p;
+        p *= 10;
+    }
+    p = 1;
+    for (uint64_t &five : powers.five) {
+        five = p;
+        p *= 5;
+    }
+    return powers;
+}
+
+constexpr power_tables powers = build_powers();
+
+// The number of decimal digits of value, from its number of bits: times
+// 1233 / 4096, a little above log10(2), they give the number of digits or
+// one less, and one comparison tells which.
+int decimal_length(uint64_t value)
+{
+    if (value == 0)
+        return 1;
+    int estimate = (std::bit_width(value) * 1233) >> 12;
+    return estimate + (value >= powers.ten[estimate] ? 1 : 0);
+}
 
 // "%u" of value.
-inline int32_t write_decimal(char *buf, uint32_t value)
+int32_t write_decimal(char *buf, uint32_t value)
 {
-    if (value < 100) {
-        std::memcpy(buf, small_decimals.text[value], 3);
-        return small_decimals.length[value];
-    }
-    int digits = 3;
-    for (uint32_t bound = 1000; digits < 10 && value >= bound; bound *= 10)
-        ++digits;
+    int digits = decimal_length(value);
     char *p = buf + digits;
     *p = '\0';
     while (value >= 100) {
@@ -88,27 +104,9 @@ inline int32_t write_decimal(char *buf, uint32_t value)
     return digits;
 }
 
-constexpr uint64_t power(uint64_t base, int exponent)
-{
-    uint64_t result = 1;
-    while (exponent-- > 0)
-        result *= base;
-    return result;
-}
-
-int decimal_length(uint64_t value)
-{
-    int digits = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
 // Six significant decimal digits and the decimal exponent of the first.
 struct six_digits {
-    char digit[6];
+    char digit[12]; // six, then zeros, so that the layout copies blocks of a fixed size
     int exponent;
 };
 
@@ -116,13 +114,13 @@ struct six_digits {
 // to six significant digits, ties to even, as printf rounds it.
 six_digits round_to_six_digits(uint64_t m, int s)
 {
-    uint64_t exact = m * power(5, s); // the value times 10^s
+    uint64_t exact = m * powers.five[s]; // the value times 10^s
     int digits = decimal_length(exact);
     six_digits six{};
     six.exponent = exact == 0 ? 0 : digits - 1 - s;
-    uint64_t significant = exact * power(10, digits < 6 ? 6 - digits : 0);
+    uint64_t significant = exact * powers.ten[digits < 6 ? 6 - digits : 0];
     if (digits > 6) {
-        uint64_t unit = power(10, digits - 6);
+        uint64_t unit = powers.ten[digits - 6];
         significant = exact / unit;
         uint64_t rest = exact % unit;
         if (rest > unit / 2 || (rest == unit / 2 && (significant & 1) != 0))
@@ -132,16 +130,17 @@ six_digits round_to_six_digits(uint64_t m, int s)
             ++six.exponent;
         }
     }
-    for (int i = 5; i >= 0; --i) {
-        six.digit[i] = static_cast<char>('0' + significant % 10);
-        significant /= 10;
+    for (int i = 4; i >= 0; i -= 2) {
+        std::memcpy(six.digit + i, digit_pairs + 2 * (significant % 100), 2);
+        significant /= 100;
     }
     return six;
 }
 
 // The layout of "%g": fixed point for exponents from -4 to 5, otherwise
 // one digit, the rest and the exponent of at least two digits; trailing
-// zeros of the fraction and a point without a fraction left out.
+// zeros of the fraction and a point without a fraction left out. The text
+// is laid out in blocks of a fixed size, then its length copied to p.
 char *write_g_layout(char *p, const six_digits &six)
 {
     const char *d = six.digit;
@@ -149,35 +148,32 @@ char *write_g_layout(char *p, const six_digits &six)
     while (last > 0 && d[last] == '0')
         --last;
     int exponent = six.exponent;
+    char text[32];
+    int n;
     if (exponent < -4 || exponent >= 6) {
-        *p++ = d[0];
-        if (last > 0)
-            *p++ = '.';
-        for (int i = 1; i <= last; ++i)
-            *p++ = d[i];
-        *p++ = 'e';
-        *p++ = exponent < 0 ? '-' : '+';
+        text[0] = d[0];
+        text[1] = '.';
+        std::memcpy(text + 2, d + 1, 5);
+        n = last > 0 ? last + 2 : 1;
+        text[n++] = 'e';
+        text[n++] = exponent < 0 ? '-' : '+';
         int magnitude = exponent < 0 ? -exponent : exponent;
         if (magnitude < 10)
-            *p++ = '0';
-        return p + write_decimal(p, static_cast<uint32_t>(magnitude));
+            text[n++] = '0';
+        n += write_decimal(text + n, static_cast<uint32_t>(magnitude));
+    } else if (exponent < 0) {
+        std::memcpy(text, "0.0000", 6);
+        n = 1 - exponent; // "0." and the zeros after the point
+        std::memcpy(text + n, d, 6);
+        n += last + 1;
+    } else {
+        std::memcpy(text, d, 6);
+        text[exponent + 1] = '.';
+        std::memcpy(text + exponent + 2, d + exponent + 1, 5);
+        n = last > exponent ? last + 2 : exponent + 1;
     }
-    if (exponent < 0) {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = 0; i < -exponent - 1; ++i)
-            *p++ = '0';
-        for (int i = 0; i <= last; ++i)
-            *p++ = d[i];
-        return p;
-    }
-    for (int i = 0; i <= exponent; ++i)
-        *p++ = d[i];
-    if (last > exponent)
-        *p++ = '.';
-    for (int i = exponent + 1; i <= last; ++i)
-        *p++ = d[i];
-    return p;
+    copy_short(p, text, static_cast<size_t>(n));
+    return p + n;
 }
 
 // "%g" of a float whose value is a multiple of 2^-16 below 2^24 in
@@ -193,9 +189,11 @@ bool write_short_fraction_g(char *buf, float value, int32_t *length)
         return false; // infinities, NaNs and subnormals
     uint64_t m = biased == 0 ? 0 : fraction | 0x800000;
     int s = biased == 0 ? 0 : 150 - static_cast<int>(biased); // value = m / 2^s
-    while (s > 0 && (m & 1) == 0) {
-        m >>= 1;
-        --s;
+    if (s > 0) {
+        // Trailing zero bits of m cancel powers of two.
+        int cancelled = std::min(std::countr_zero(m), s);
+        m >>= cancelled;
+        s -= cancelled;
     }
     if (s < 0 || s > 16)
         return false;
@@ -210,6 +208,9 @@ bool write_short_fraction_g(char *buf, float value, int32_t *length)
 
 } // namespace
 
+constexpr hex_pair_table hex_pairs = build_hex_pairs();
+constexpr small_decimal_table small_decimals = build_small_decimals();
+
 int32_t write_hex(char *buf, uint32_t value, int min_digits)
 {
     int digits = (std::bit_width(value) + 3) / 4;
@@ -217,16 +218,7 @@ int32_t write_hex(char *buf, uint32_t value, int min_digits)
         digits = min_digits;
     if (digits == 0)
         digits = 1;
-    char *p = buf + digits;
-    *p = '\0';
-    for (int left = digits; left >= 2; left -= 2) {
-        p -= 2;
-        std::memcpy(p, hex_pairs.text + 2 * (value & 0xFF), 2);
-        value >>= 8;
-    }
-    if (p != buf)
-        *--p = hex_digits[value & 0xF];
-    return digits;
+    return write_hex_width(buf, value, digits);
 }
 
 int32_t write_0x(char *buf, uint32_t value, int min_digits)
@@ -236,25 +228,14 @@ int32_t write_0x(char *buf, uint32_t value, int min_digits)
     return 2 + write_hex(buf + 2, value, min_digits);
 }
 
-int32_t write_udec(char *buf, uint32_t value) { return write_decimal(buf, value); }
+int32_t write_large_udec(char *buf, uint32_t value) { return write_decimal(buf, value); }
 
-int32_t write_dec(char *buf, int32_t value)
+int32_t write_large_dec(char *buf, int32_t value)
 {
     if (value >= 0)
         return write_decimal(buf, static_cast<uint32_t>(value));
     buf[0] = '-';
     return 1 + write_decimal(buf + 1, 0u - static_cast<uint32_t>(value));
-}
-
-int32_t write_text(char *buf, const char *text)
-{
-    // Names are short: a plain copy, without a call into the library.
-    char *p = buf;
-    while ((*p = *text) != '\0') {
-        ++p;
-        ++text;
-    }
-    return static_cast<int32_t>(p - buf);
 }
 
 int32_t write_g(char *buf, float value)

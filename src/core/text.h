@@ -3,9 +3,34 @@
 // length.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tessel {
+
+// The two hexadecimal digits of every byte, "00" to "FF".
+struct hex_pair_table {
+    char text[512];
+};
+
+extern const hex_pair_table hex_pairs;
+
+// The low `digits` upper-case hexadecimal digits of value, exactly that
+// many; with a constant count the copy unrolls.
+inline int32_t write_hex_width(char *buf, uint32_t value, int digits)
+{
+    char *p = buf + digits;
+    *p = '\0';
+    for (int left = digits; left >= 2; left -= 2) {
+        p -= 2;
+        std::memcpy(p, hex_pairs.text + 2 * (value & 0xFF), 2);
+        value >>= 8;
+    }
+    if (p != buf)
+        *--p = hex_pairs.text[2 * (value & 0xF) + 1];
+    return digits;
+}
 
 // Upper-case hexadecimal with at least min_digits digits ("%0*X").
 int32_t write_hex(char *buf, uint32_t value, int min_digits);
@@ -13,12 +38,92 @@ int32_t write_hex(char *buf, uint32_t value, int min_digits);
 // "0x" followed by write_hex.
 int32_t write_0x(char *buf, uint32_t value, int min_digits);
 
-// Unsigned ("%u") and signed ("%i") decimal.
-int32_t write_udec(char *buf, uint32_t value);
-int32_t write_dec(char *buf, int32_t value);
+// The text of 0 to 99 with its zero, and its length: most arguments are
+// that small, and write without a branch on their length.
+struct small_decimal {
+    char text[3];
+    uint8_t length;
+};
 
-// A zero-terminated text, copied.
-int32_t write_text(char *buf, const char *text);
+struct small_decimal_table {
+    small_decimal entry[100];
+};
+
+extern const small_decimal_table small_decimals;
+
+// "%u" and "%i" of the values small_decimals does not hold.
+int32_t write_large_udec(char *buf, uint32_t value);
+int32_t write_large_dec(char *buf, int32_t value);
+
+// Unsigned ("%u") and signed ("%i") decimal.
+inline int32_t write_udec(char *buf, uint32_t value)
+{
+    if (value >= 100)
+        return write_large_udec(buf, value);
+    const small_decimal &small = small_decimals.entry[value];
+    std::memcpy(buf, small.text, 3);
+    return small.length;
+}
+
+inline int32_t write_dec(char *buf, int32_t value)
+{
+    auto bits = static_cast<uint32_t>(value);
+    if (bits >= 100)
+        return write_large_dec(buf, value);
+    const small_decimal &small = small_decimals.entry[bits];
+    std::memcpy(buf, small.text, 3);
+    return small.length;
+}
+
+// A constant text and its length, made from a string literal: the name
+// tables hold their names this way, so that writing one is a copy of a
+// known size.
+struct name_text {
+    const char *text;
+    int32_t length;
+
+    template <size_t N> constexpr name_text(const char (&literal)[N]) : text(literal), length(N - 1) {}
+};
+
+// Copies n bytes, 1 to 32 of them, as two moves of the largest power of
+// two that fits, which overlap in the middle: no loop and no call.
+inline void copy_short(char *dst, const char *src, size_t n)
+{
+    if (n >= 16) {
+        std::memcpy(dst, src, 16);
+        std::memcpy(dst + n - 16, src + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else {
+        dst[0] = src[0];
+        dst[n / 2] = src[n / 2];
+        dst[n - 1] = src[n - 1];
+    }
+}
+
+// A name, copied with its zero.
+inline int32_t write_text(char *buf, name_text name)
+{
+    auto size = static_cast<size_t>(name.length) + 1;
+    if (size > 32)
+        std::memcpy(buf, name.text, size);
+    else
+        copy_short(buf, name.text, size);
+    return name.length;
+}
+
+// A zero-terminated text, copied; the length of a literal is counted when
+// the caller is compiled.
+inline int32_t write_text(char *buf, const char *text)
+{
+    size_t length = std::strlen(text);
+    std::memcpy(buf, text, length + 1);
+    return static_cast<int32_t>(length);
+}
 
 // A float widened to double, as "%g" prints it.
 int32_t write_g(char *buf, float value);

@@ -12,7 +12,7 @@ namespace {
 // two's complement, the weight of one raw unit and the hexadecimal width
 // printed without the macros.
 struct q_format {
-    const char *macro;
+    name_text macro;
     bool is_signed;
     float unit;
     int hex_digits;

@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "format/format.h"
+#include "format/lookup.h"
 
 namespace tessel {
 
@@ -72,11 +73,11 @@ namespace {
 
 // The texts of one selector value in each input column.
 struct cc_input_names {
-    const char *a;  // a (color)
-    const char *b;  // b (color)
-    const char *c;  // c (color)
-    const char *d;  // d (color); Aa, Ab, Ad (alpha)
-    const char *ac; // Ac (alpha)
+    name_text a;  // a (color)
+    name_text b;  // b (color)
+    name_text c;  // c (color)
+    name_text d;  // d (color); Aa, Ab, Ad (alpha)
+    name_text ac; // Ac (alpha)
 };
 
 // clang-format off
@@ -103,16 +104,43 @@ constexpr cc_input_names cc_inputs[] = {
 
 constexpr int32_t CC_COLOR_ZERO = 31;
 
-int32_t write_input(char *buf, uint32_t value, const char *cc_input_names::*column)
+int32_t write_input(char *buf, uint32_t value, name_text cc_input_names::*column)
 {
-    return write_text(buf, value < std::size(cc_inputs) ? cc_inputs[value].*column : "0");
+    return write_text(buf, value < std::size(cc_inputs) ? cc_inputs[value].*column : name_text("0"));
 }
 
-bool same_inputs(const cc_cycle &x, const cc_cycle &y)
+// The eight inputs as the bytes of one key; false when one of them is not
+// a byte, which no preset has.
+constexpr bool input_key(const cc_cycle &cycle, uint64_t *key)
 {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.aa == y.aa && x.ab == y.ab && x.ac == y.ac &&
-           x.ad == y.ad;
+    const int32_t inputs[8] = {cycle.a, cycle.b, cycle.c, cycle.d, cycle.aa, cycle.ab, cycle.ac, cycle.ad};
+    *key = 0;
+    for (int32_t input : inputs) {
+        if (input < 0 || input > 0xFF)
+            return false;
+        *key = *key << 8 | static_cast<uint64_t>(input);
+    }
+    return true;
 }
+
+constexpr uint64_t preset_key(const cc_preset &preset)
+{
+    uint64_t key = 0;
+    input_key(preset.inputs, &key);
+    return key;
+}
+
+constexpr bool presets_are_bytes()
+{
+    uint64_t key = 0;
+    for (const cc_preset &preset : cc_preset_table)
+        if (!input_key(preset.inputs, &key))
+            return false;
+    return true;
+}
+static_assert(presets_are_bytes(), "every preset has a key");
+
+constexpr first_row_index<128> preset_rows = index_first_rows<128>(cc_preset_table, preset_key);
 
 } // namespace
 
@@ -128,10 +156,8 @@ int32_t find_cc_preset(const cc_cycle &cycle)
         inputs.c = CC_COLOR_ZERO;
     if (inputs.d >= 7)
         inputs.d = CC_COLOR_ZERO;
-    for (int32_t row = 0; row < CC_PRESET_COUNT; ++row)
-        if (same_inputs(inputs, cc_preset_table[row].inputs))
-            return row;
-    return -1;
+    uint64_t key;
+    return input_key(inputs, &key) ? preset_rows.find(key) : -1;
 }
 
 // The value is a row that find_cc_preset returned; anything else prints as

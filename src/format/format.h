@@ -57,6 +57,11 @@ extern const rm_preset rm_preset_table[RM_PRESET_COUNT];
 extern const rm_preset rm_cycle1_extra[RM_CYCLE1_EXTRA_COUNT];
 extern const rm_preset rm_noop2;
 
+// The first row of rm_preset_table that explains the bits of one cycle
+// (cycle_bits, the blender bits of cycle 1 or 2) and the flag bits 3 to 15
+// of value, and whose bits 0 to 2 the value has; -1 for none.
+int32_t find_rm_preset(uint32_t value, uint32_t cycle_bits);
+
 int32_t fmt_othermode_hi(char *buf, uint32_t value, uint32_t mask);
 int32_t fmt_othermode_lo(char *buf, uint32_t value, uint32_t mask);
 int32_t fmt_blender_cycle(char *buf, uint32_t value, int cycle);

@@ -14,7 +14,7 @@ namespace {
 struct geometry_switch {
     uint32_t mask;
     uint32_t pattern;
-    const char *name;
+    name_text name;
 };
 
 // In the order of the printed text, which is not the order of the bits.

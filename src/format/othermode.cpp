@@ -16,20 +16,20 @@ namespace {
 struct field_name {
     uint32_t mask;
     uint32_t value;
-    const char *name;
+    name_text name;
 };
 
 // An othermode-H field and the G_MDSFT_* name of its shift.
 struct hi_field {
     uint32_t mask;
     uint32_t shift;
-    const char *shift_name;
+    name_text shift_name;
 };
 
 // One 2-bit input of a GBL_c expression, at its cycle-1 position.
 struct blender_input {
     int shift;
-    const char *names[4];
+    name_text names[4];
 };
 
 // clang-format off
@@ -145,8 +145,8 @@ template <size_t N> int32_t write_field(char *buf, uint32_t value, uint32_t mask
     return fmt_hex32(buf, field);
 }
 
-// Appends one piece of text after a separator.
-int32_t append(char *buf, int32_t n, const char *text)
+// Appends one name after a separator.
+template <typename Text> int32_t append(char *buf, int32_t n, Text text)
 {
     n = write_join(buf, n);
     return n + write_text(buf + n, text);
@@ -161,13 +161,6 @@ int32_t write_rm_flags(char *buf, int32_t n, uint32_t value)
     return n;
 }
 
-// The preset's blender bits of one cycle and flag bits 3 to 15 are the
-// value's, and the value has all of the preset's bits 0 to 2.
-bool preset_matches(uint32_t value, uint32_t preset, uint32_t cycle_bits)
-{
-    return (value & (cycle_bits | RM_FLAG_BITS | (preset & 7))) == preset;
-}
-
 // The presets that explain the render mode of each cycle (null for none).
 struct rm_choice {
     const rm_preset *cycle1;
@@ -176,16 +169,8 @@ struct rm_choice {
 
 rm_choice choose_presets(uint32_t value)
 {
-    int p1 = -1;
-    int p2 = -1;
-    for (int i = 0; i < RM_PRESET_COUNT; ++i) {
-        if (p1 < 0 && preset_matches(value, rm_preset_table[i].value, RM_CYCLE1_BITS))
-            p1 = i;
-        if (p2 < 0 && preset_matches(value, rm_preset_table[i].value, RM_CYCLE2_BITS))
-            p2 = i;
-        if (p1 >= 0 && p2 >= 0)
-            break;
-    }
+    int32_t p1 = find_rm_preset(value, RM_CYCLE1_BITS);
+    int32_t p2 = find_rm_preset(value, RM_CYCLE2_BITS);
     rm_choice choice = {p1 < 0 ? nullptr : &rm_preset_table[p1], p2 < 0 ? nullptr : &rm_preset_table[p2]};
     if (p1 >= 0 && p2 == p1 + 1)
         return choice;

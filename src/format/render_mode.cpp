@@ -1,7 +1,8 @@
 // The render-mode presets of othermode-L: the 45 GBI pairs of a cycle-1
 // preset and its cycle-2 twin, the four cycle-1 presets without a twin, and
-// G_RM_NOOP2.
+// G_RM_NOOP2; and the search for the first preset of a cycle.
 #include "format/format.h"
+#include "format/lookup.h"
 
 namespace tessel {
 
@@ -113,5 +114,52 @@ constexpr rm_preset rm_noop2 = {0x00000000, "G_RM_NOOP2"};
 // A short initialiser list would leave zero rows at the end.
 static_assert(rm_preset_table[RM_PRESET_COUNT - 1].name != nullptr);
 static_assert(rm_cycle1_extra[RM_CYCLE1_EXTRA_COUNT - 1].name != nullptr);
+
+namespace {
+
+constexpr uint32_t RM_FLAG_BITS = 0x0000FFF8;
+
+// The distinct sets of bits 0 to 2 that the presets have.
+struct low_bit_sets {
+    uint32_t bits[8];
+    int count;
+};
+
+constexpr low_bit_sets build_low_bit_sets()
+{
+    low_bit_sets sets{};
+    for (const rm_preset &preset : rm_preset_table) {
+        uint32_t low = preset.value & 7;
+        bool known = false;
+        for (int k = 0; k < sets.count; ++k)
+            known = known || sets.bits[k] == low;
+        if (!known)
+            sets.bits[sets.count++] = low;
+    }
+    return sets;
+}
+
+constexpr low_bit_sets preset_low_bits = build_low_bit_sets();
+
+constexpr first_row_index<256> preset_rows =
+    index_first_rows<256>(rm_preset_table, [](const rm_preset &preset) { return uint64_t{preset.value}; });
+
+} // namespace
+
+// A preset matches when the value, masked to the cycle's blender bits, the
+// flag bits and the preset's own bits 0 to 2, equals it. The value masked
+// with each set of low bits that presets have is looked up, and the first
+// row found wins: a row found under some mask has the value's bits of that
+// set, so its own mask gives the same key and it matches.
+int32_t find_rm_preset(uint32_t value, uint32_t cycle_bits)
+{
+    int32_t first = -1;
+    for (int k = 0; k < preset_low_bits.count; ++k) {
+        int32_t row = preset_rows.find(value & (cycle_bits | RM_FLAG_BITS | preset_low_bits.bits[k]));
+        if (row >= 0 && (first < 0 || row < first))
+            first = row;
+    }
+    return first;
+}
 
 } // namespace tessel

@@ -46,12 +46,29 @@ int32_t expected_line(int32_t w, int32_t siz, bool yuv)
     return (w * e + 63) / 64;
 }
 
+// The tests that tell the variants apart, made first so that only the few
+// recognisers that can take a run check it in full. They read arguments
+// before the ids of their records are checked: for a record of another
+// macro the id test that follows fails in any case.
+bool fits_variant(const macro_rec *r, block_load_flags flags)
+{
+    const macro_rec &image = r[0], &load = r[1], &block = r[3], &render = r[5];
+    if (flags.yuv && image.arg[IMAGE_FMT] != 1)
+        return false;
+    if (flags.four_bit && render.arg[TILE_SIZ] != 0)
+        return false;
+    if (!fits_tmem_and_rtile(flags.with_tmem, flags.with_rtile, load.arg[TILE_TMEM], render.arg[TILE_TILE]))
+        return false;
+    // The S variants load with dxt 0, the others never do.
+    return flags.swapped == (block.arg[RECT_DXT] == 0);
+}
+
 // Tests the run at rec for a block load of the given flags after its first
 // three tests; on a match fills args and returns true.
 bool is_block_load(const macro_rec *r, block_load_flags flags, load_args *args)
 {
     const macro_rec &image = r[0], &load = r[1], &block = r[3], &render = r[5], &size = r[6];
-    if (flags.yuv && image.arg[IMAGE_FMT] != 1)
+    if (!fits_variant(r, flags))
         return false;
     if (load.id != ID_DP_SET_TILE || load.arg[TILE_FMT] != image.arg[IMAGE_FMT])
         return false;
@@ -68,11 +85,9 @@ bool is_block_load(const macro_rec *r, block_load_flags flags, load_args *args)
     uint32_t siz = render.arg[TILE_SIZ];
     if (render.arg[TILE_FMT] != image.arg[IMAGE_FMT] || image.arg[IMAGE_SIZ] != load_siz(siz))
         return false;
-    if (!tiles_agree(load, render, SHARED_FIELDS) || (flags.four_bit && siz != 0))
+    if (!tiles_agree(load, render, SHARED_FIELDS))
         return false;
-    uint32_t tmem = load.arg[TILE_TMEM], rtile = render.arg[TILE_TILE];
-    if (!fits_tmem_and_rtile(flags.with_tmem, flags.with_rtile, tmem, rtile))
-        return false;
+    uint32_t rtile = render.arg[TILE_TILE];
     if (size.id != ID_DP_SET_TILE_SIZE || size.arg[RECT_TILE] != rtile || size.arg[RECT_ULS] != 0)
         return false;
     if (size.arg[RECT_ULT] != 0 || size.arg[RECT_LRS] % 4 != 0 || size.arg[RECT_LRT] % 4 != 0)
@@ -95,10 +110,14 @@ bool is_block_load(const macro_rec *r, block_load_flags flags, load_args *args)
     return true;
 }
 
-// The three tests every block-load recogniser makes before the matcher.
+// The three tests every block-load recogniser makes before the matcher,
+// and the variant tests, which the matcher makes again: most runs fail
+// them, and fail here without the cost of the call.
 int32_t fold_block(macro_rec *rec, int32_t n, uint32_t id, block_load_flags flags)
 {
     if (n < BLOCK_RUN || rec->id != ID_DP_SET_TEXTURE_IMAGE || rec->arg[IMAGE_WIDTH] != 1)
+        return 0;
+    if (!fits_variant(rec, flags))
         return 0;
     return match_block_load(rec, n, id, flags);
 }

@@ -27,16 +27,31 @@ int32_t expected_line(int32_t uls, int32_t lrs, int32_t siz, tile_load_flags fla
     return (m * (j + 1) + 63) / 64;
 }
 
+// The tests that tell the variants apart, made first so that only the few
+// recognisers that can take a run check it in full. They read arguments
+// before the ids of their records are checked: for a record of another
+// macro the id test that follows fails in any case.
+bool fits_variant(const macro_rec *r, tile_load_flags flags)
+{
+    const macro_rec &image = r[0], &load = r[1], &render = r[5];
+    uint32_t siz = render.arg[TILE_SIZ];
+    if (flags.four_bit && image.arg[IMAGE_SIZ] != 1)
+        return false;
+    if (flags.yuv && image.arg[IMAGE_FMT] != 1)
+        return false;
+    if (flags.four_bit ? siz != 0 : image.arg[IMAGE_SIZ] != load_siz(siz))
+        return false;
+    return fits_tmem_and_rtile(flags.with_tmem, flags.with_rtile, load.arg[TILE_TMEM], render.arg[TILE_TILE]);
+}
+
 // Tests the run at rec for a tile load of the given flags after its first
 // two tests; on a match fills args and returns true.
 bool is_tile_load(const macro_rec *r, tile_load_flags flags, load_args *args)
 {
     const macro_rec &image = r[0], &load = r[1], &copy = r[3], &render = r[5], &size = r[6];
-    if (flags.four_bit && image.arg[IMAGE_SIZ] != 1)
+    if (!fits_variant(r, flags))
         return false;
     uint32_t width = flags.four_bit ? 2 * image.arg[IMAGE_WIDTH] : image.arg[IMAGE_WIDTH];
-    if (flags.yuv && image.arg[IMAGE_FMT] != 1)
-        return false;
     if (load.id != ID_DP_SET_TILE || load.arg[TILE_FMT] != image.arg[IMAGE_FMT])
         return false;
     if (load.arg[TILE_SIZ] != image.arg[IMAGE_SIZ])
@@ -53,12 +68,7 @@ bool is_tile_load(const macro_rec *r, tile_load_flags flags, load_args *args)
         return false;
     if (render.arg[TILE_FMT] != image.arg[IMAGE_FMT] || !tiles_agree(load, render, SHARED_FIELDS))
         return false;
-    uint32_t siz = render.arg[TILE_SIZ];
-    if (flags.four_bit ? siz != 0 : image.arg[IMAGE_SIZ] != load_siz(siz))
-        return false;
-    uint32_t tmem = load.arg[TILE_TMEM], rtile = render.arg[TILE_TILE];
-    if (!fits_tmem_and_rtile(flags.with_tmem, flags.with_rtile, tmem, rtile))
-        return false;
+    uint32_t siz = render.arg[TILE_SIZ], rtile = render.arg[TILE_TILE];
     if (size.id != ID_DP_SET_TILE_SIZE || size.arg[RECT_TILE] != rtile || size.arg[RECT_ULS] % 4 != 0)
         return false;
     if (size.arg[RECT_ULT] % 4 != 0 || size.arg[RECT_LRS] % 4 != 0 || size.arg[RECT_LRT] % 4 != 0)
@@ -89,10 +99,14 @@ bool is_tile_load(const macro_rec *r, tile_load_flags flags, load_args *args)
     return true;
 }
 
-// The two tests every tile-load recogniser makes before the matcher.
+// The two tests every tile-load recogniser makes before the matcher, and
+// the variant tests, which the matcher makes again: most runs fail them,
+// and fail here without the cost of the call.
 int32_t fold_tile(macro_rec *rec, int32_t n, uint32_t id, tile_load_flags flags)
 {
     if (n < TILE_RUN || rec->id != ID_DP_SET_TEXTURE_IMAGE)
+        return 0;
+    if (!fits_variant(rec, flags))
         return 0;
     return match_tile_load(rec, n, id, flags);
 }
