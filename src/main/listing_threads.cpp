@@ -375,9 +375,17 @@ uint64_t listing_threads_held_stop(const listing &l) { return l.threads.threads 
 void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t available, bool complete)
 {
     // A long stretch goes in parts of at most MAX_CHUNKS chunks: the
-    // listing's passes then go on from where the part ended.
+    // listing's passes then go on from where the part ended. While the
+    // output holds its text, a part is about as long as the text that
+    // fits, going by the text per command so far, so that little is
+    // listed only to be thrown away.
     const thread_settings &s = l->threads;
-    uint64_t n_chunks = min((available - l->command + s.chunk - 1) / s.chunk, MAX_CHUNKS);
+    uint64_t most = MAX_CHUNKS;
+    if (l->out->holding && l->command > 0) {
+        uint64_t per_command = l->out->used / l->command + 1;
+        most = min(most, output_room(l->out) / per_command / s.chunk + 1);
+    }
+    uint64_t n_chunks = min((available - l->command + s.chunk - 1) / s.chunk, most);
     if (l->command + n_chunks * s.chunk < available) {
         available = l->command + n_chunks * s.chunk;
         complete = false;

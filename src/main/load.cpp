@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "main/huge_pages.h"
 #include "main/options.h"
 
 namespace tessel {
@@ -57,6 +58,7 @@ void reserve_rest_of_file(vector *bytes, std::FILE *file, uint64_t limit)
     // The vector grows to the room and is emptied again; its storage stays.
     if (rest > bytes->capacity - bytes->size && vector_push_back(bytes, rest, nullptr) != nullptr)
         vector_erase(bytes, bytes->size - rest, rest);
+    advise_huge_pages(bytes->begin, bytes->capacity);
 }
 
 int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_commands, load_listener listener)

@@ -1,6 +1,8 @@
 // The output buffer behind the listing.
 #include "main/output.h"
 
+#include "main/huge_pages.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,8 @@ bool output_open(output *out, std::FILE *file, size_t capacity, size_t block)
 {
     out->file = file;
     out->data = static_cast<char *>(std::malloc(capacity));
+    if (out->data != nullptr)
+        advise_huge_pages(out->data, capacity);
     out->used = 0;
     out->capacity = capacity;
     out->block = block < capacity ? block : capacity;
