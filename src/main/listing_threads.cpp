@@ -171,35 +171,49 @@ void set_listed(threaded_listing *t, chunk *c)
     pthread_mutex_unlock(&t->lock);
 }
 
-// Helpers take the chunks in order, at most `ahead` in front of the
-// joiner, and none that it no longer needs.
+// Under the lock: takes the next chunk to list, in order, at most `ahead`
+// in front of the joiner and none that it no longer needs; null when there
+// is none for now.
+chunk *take_next(threaded_listing *t)
+{
+    if (t->next < t->needed)
+        t->next = t->needed;
+    while (t->next < t->n_chunks && t->chunks[t->next].state != CHUNK_OPEN)
+        ++t->next;
+    if (t->next >= t->n_chunks || t->next >= t->needed + t->ahead || t->finished.load(std::memory_order_relaxed))
+        return nullptr;
+    chunk *c = &t->chunks[t->next++];
+    c->state = CHUNK_TAKEN;
+    return c;
+}
+
+// Lists a chunk taken under the lock, with the lock released meanwhile.
+void list_taken(threaded_listing *t, chunk *c)
+{
+    pthread_mutex_unlock(&t->lock);
+    list_chunk(t, c);
+    set_listed(t, c);
+    pthread_mutex_lock(&t->lock);
+}
+
 void *helper(void *context)
 {
     auto *t = static_cast<threaded_listing *>(context);
     pthread_mutex_lock(&t->lock);
     for (;;) {
-        if (t->next < t->needed)
-            t->next = t->needed;
-        while (t->next < t->n_chunks && t->chunks[t->next].state != CHUNK_OPEN)
-            ++t->next;
-        if (t->next >= t->n_chunks || t->finished.load(std::memory_order_relaxed))
+        if (chunk *c = take_next(t))
+            list_taken(t, c);
+        else if (t->next >= t->n_chunks || t->finished.load(std::memory_order_relaxed))
             break;
-        if (t->next >= t->needed + t->ahead) {
+        else
             pthread_cond_wait(&t->changed, &t->lock);
-            continue;
-        }
-        chunk *c = &t->chunks[t->next++];
-        c->state = CHUNK_TAKEN;
-        pthread_mutex_unlock(&t->lock);
-        list_chunk(t, c);
-        set_listed(t, c);
-        pthread_mutex_lock(&t->lock);
     }
     pthread_mutex_unlock(&t->lock);
     return nullptr;
 }
 
-// Chunk k, listed: by the joiner itself when no helper has taken it.
+// Chunk k, listed. Until it is, the joiner lists chunks itself: chunk k
+// when nobody has taken it, otherwise the next one a helper would take.
 chunk *obtain(threaded_listing *t, uint32_t k)
 {
     chunk *c = &t->chunks[k];
@@ -208,16 +222,18 @@ chunk *obtain(threaded_listing *t, uint32_t k)
         t->needed = k;
         pthread_cond_broadcast(&t->changed);
     }
-    bool mine = c->state == CHUNK_OPEN;
-    if (mine)
-        c->state = CHUNK_TAKEN;
-    while (!mine && c->state != CHUNK_LISTED)
-        pthread_cond_wait(&t->changed, &t->lock);
-    pthread_mutex_unlock(&t->lock);
-    if (mine) {
-        list_chunk(t, c);
-        set_listed(t, c);
+    while (c->state != CHUNK_LISTED) {
+        chunk *work = c;
+        if (c->state == CHUNK_OPEN)
+            c->state = CHUNK_TAKEN;
+        else
+            work = take_next(t);
+        if (work != nullptr)
+            list_taken(t, work);
+        else
+            pthread_cond_wait(&t->changed, &t->lock);
     }
+    pthread_mutex_unlock(&t->lock);
     return c;
 }
 
