@@ -113,6 +113,14 @@ for seed in 11 12 13; do
 done
 : >"$work/empty.bin"
 head -c 7 "$work/small.bin" >"$work/seven.bin"
+# Long inputs, listed on threads: a list damaged every few thousand
+# commands, and a list that ends inside a long input.
+g list 400000 31 "$work/long_damaged.bin"
+for at in $(seq 5000 7919 399999); do
+    dd if="$work/random22.bin" of="$work/long_damaged.bin" bs=1 skip=$((at % 60000)) seek=$((at * 8 + at % 5)) \
+        count=$((3 + at % 11)) conv=notrunc status=none
+done
+g rom 4194304 32 "$work/long_end.bin" 0 300000
 
 echo "comparing"
 for file in "$work"/list*.bin "$work"/random*.bin "$work"/damaged*.bin "$work"/cut*.bin "$work/small.bin" \
@@ -125,12 +133,16 @@ if [ -n "$examples" ]; then
     done
 fi
 compare_some_options "$work/mixed.bin"
+compare_some_options "$work/long_damaged.bin"
+compare_some_options "$work/long_end.bin"
+compare "pipe:$work/long_damaged.bin" file -i -p -r -f -
 for opts in "" "-p -r" "-g glistp++" "-i" "-n 20001" "-n 100" "-a 0x00A30003"; do
     # shellcheck disable=SC2086
     compare none file -a 0x00A30000 $opts -f "$work/rom.bin"
 done
 compare none file -f "$work/rom.bin"
 compare none file -i -n 50000 -f "$work/rom.bin"
+compare none file -i -n 400000 -a 0x00A00000 -f "$work/rom.bin"
 
 # Standard input: a pipe, skipped by reading, and a file.
 for opts in "" "-a 13" "-a 100000" "-n 3" "-i -a 5 -p -r" "-a 0x80000000"; do

@@ -3,6 +3,7 @@
 // prints commands per second, the ratio tessel/baseline, peak memory and
 // whether each case meets its targets.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,7 +173,13 @@ int main(int argc, char **argv)
     for (auto &arg : hex_arguments(mixed, 50000, 131070))
         hex_cmd.push_back(arg);
 
-    std::printf("tessel benchmark, %d runs each after a warm-up, medians; peak memory is the largest run's\n", reps);
+    // Long lists are listed on one thread per processor, up to eight: the
+    // figures depend on how many this process may use.
+    cpu_set_t cpus;
+    int processors = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    std::printf("tessel benchmark, %d runs each after a warm-up, medians; peak memory is the largest run's; "
+                "%d processors\n",
+                reps, processors);
     std::printf("%-34s %9s %9s %9s %-6s %7s %9s %8s %8s   %s\n", "case", "commands", "tessel s", "base s", "base",
                 "ratio", "Mcmd/s", "peak MiB", "base MiB", "target");
     // Memory: at most the input, the list of one record per command and
