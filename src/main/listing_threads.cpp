@@ -1,7 +1,8 @@
 // Chunks of a long stretch listed on helper threads and joined by the
 // caller. Helpers take chunks in order and stay a few chunks ahead of the
-// joiner; the joiner lists a chunk itself when no helper has taken it, so
-// the listing goes on even when no thread could be started.
+// joiner; while the joiner waits for a chunk it lists one itself, so that
+// it is never idle and the listing goes on even when no thread could be
+// started.
 #include "main/listing_threads.h"
 
 #include <pthread.h>
@@ -71,7 +72,7 @@ struct threaded_listing {
     // and the end.
     pthread_mutex_t lock;
     pthread_cond_t changed;
-    uint32_t next;              // the first chunk a helper may still take
+    uint32_t next;              // the first chunk that may still be open
     uint32_t needed;            // the joiner needs no chunk before this one
     std::atomic<bool> finished; // the joiner needs nothing more
     store_pool pool;
