@@ -56,6 +56,11 @@ struct macro_def {
     uint32_t opcode;
     int32_t n_args;
     macro_handler handler;
+    // Kind 2 rows: the macro of the record that each of their runs starts
+    // with, a decoded macro of the same opcode, and the number of records
+    // of a run, which is the n_gfx of the macro folded from it.
+    uint32_t start = 0;
+    int32_t run = 1;
 };
 
 } // namespace tessel

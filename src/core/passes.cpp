@@ -33,30 +33,53 @@ enum first_pass_step {
     END_BEFORE,    // the list ends before the record
 };
 
+// decode_gfx, compiled into the loops of the first pass.
+inline int32_t decode_command(macro_rec *rec, const unsigned char *command)
+{
+    uint32_t w0 = read_be32(command);
+    uint32_t w1 = read_be32(command + 4);
+    std::memcpy(rec, &EMPTY_RECORD, sizeof *rec);
+    return decoder_row(w0 >> 24).handler.decode(rec, w0, w1);
+}
+
 first_pass_step decode_step(macro_rec *rec, const unsigned char *command, int32_t *status)
 {
-    *status = decode_gfx(rec, command);
+    *status = decode_command(rec, command);
     if (*status != 0 && !ignore_errors)
         return END_BEFORE;
     return ends_display_list(rec->id) ? ADD_AND_END : ADD_AND_GO_ON;
 }
 
-// Offers rec to its recognisers with the window of records from it, and
-// returns the number of records folded into it. The records of the window
-// after the absorbed ones are then back in their places, as decoded.
-uint32_t fold_at(macro_rec *rec, uint32_t window)
+// Offers the run at rec (n records to the end of the list) to the
+// recognisers that may start with its record, in table order, each given
+// no more records than its runs have: it decides as it would with the
+// whole list, and a fold moves none of the records after the run. Returns
+// the number of records absorbed; on a fold the folded record ends up as
+// the last record of its run, directly before the rest of the list, and
+// the ones before it are spent. Out of line, as is decode_ahead, so that
+// pass_stream_next, which needs neither for most records, stays short.
+[[gnu::noinline]] uint32_t fold_in_place(macro_rec *rec, uint32_t n)
 {
-    auto folded = static_cast<uint32_t>(apply_sequences(rec, static_cast<int32_t>(window)));
-    if (folded > 0)
-        std::memmove(rec + 1 + folded, rec + 1, (window - folded - 1) * sizeof(macro_rec));
-    return folded;
+    for (const uint8_t *row = sequence_rows(rec->id); *row != MACRO_COUNT; ++row) {
+        const macro_def &def = macro_table[*row];
+        uint32_t given = n < static_cast<uint32_t>(def.run) ? n : static_cast<uint32_t>(def.run);
+        auto folded = static_cast<uint32_t>(def.handler.fold(rec, static_cast<int32_t>(given)));
+        if (folded != 0) {
+            // The records the recogniser kept behind rec, none when it
+            // folds all it was given, move up with it.
+            for (uint32_t k = given - folded; k-- > 0;)
+                rec[folded + k] = rec[k];
+            return folded;
+        }
+    }
+    return 0;
 }
 
 // The second pass over the whole list. Every record, front to back, is
 // offered to the recognisers with the records that follow it; a fold
 // absorbs the records of its run. Folded records are gathered at the front
-// of the list as the pass goes, and a recogniser moves records only inside
-// its window, so the pass is linear in the length of the list.
+// of the list as the pass goes, so the pass is linear in the length of the
+// list.
 void fold_sequences(vector *records)
 {
     auto *rec = static_cast<macro_rec *>(vector_at(records, 0));
@@ -64,40 +87,65 @@ void fold_sequences(vector *records)
     uint64_t done = 0; // records [0, done) are final
     uint64_t next = 0; // records [next, size) are still to be offered
     while (next < size) {
-        uint64_t window = size - next < SEQUENCE_WINDOW ? size - next : SEQUENCE_WINDOW;
-        uint32_t folded = fold_at(rec + next, static_cast<uint32_t>(window));
+        if (may_start_run(rec[next].id)) {
+            uint64_t window = size - next < SEQUENCE_WINDOW ? size - next : SEQUENCE_WINDOW;
+            next += fold_in_place(rec + next, static_cast<uint32_t>(window));
+        }
         if (done != next)
             rec[done] = rec[next];
         ++done;
-        next += 1 + folded;
+        ++next;
     }
     if (done < size)
         vector_erase(records, done, size - done);
 }
 
-// Decodes commands until a whole window of records lies ahead of head,
-// the available commands are decoded or the first pass ends. When the
-// records reach the end of their storage, those ahead of head move to its
-// front.
-void decode_ahead(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete)
+// Decodes commands until the storage of records is full, the available
+// commands are decoded or the first pass ends; the records ahead of head
+// first move to the front of the storage when it is full. Called once less
+// than a window lies ahead, it decodes many records at a time. The loop
+// works on copies of the stream's counters, which the decoders' stores to
+// the records could otherwise change for all the compiler knows.
+[[gnu::noinline]] void decode_ahead(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete)
 {
-    while (s->tail - s->head < SEQUENCE_WINDOW && s->decoded < available) {
-        if (s->tail == STREAM_RECORDS) {
-            std::memmove(s->recs, s->recs + s->head, (s->tail - s->head) * sizeof(macro_rec));
-            s->tail -= s->head;
-            s->head = 0;
+    uint32_t tail = s->tail;
+    uint64_t decoded = s->decoded;
+    int32_t status = s->status;
+    bool decoding = true;
+    bool stop_at_errors = !ignore_errors;
+    if (tail == STREAM_RECORDS) {
+        std::memmove(s->recs, s->recs + s->head, (tail - s->head) * sizeof(macro_rec));
+        tail -= s->head;
+        s->head = 0;
+    }
+    uint64_t left = available > decoded ? available - decoded : 0;
+    uint64_t room = STREAM_RECORDS - tail;
+    uint64_t count = left < room ? left : room;
+    macro_rec *rec = s->recs + tail;
+    const unsigned char *command = bytes + 8 * decoded;
+    uint64_t k = 0; // commands decoded by the loop
+    while (k < count) {
+        status = decode_command(rec, command);
+        ++k;
+        if (status != 0 && stop_at_errors) {
+            decoding = false;
+            break;
         }
-        first_pass_step step = decode_step(&s->recs[s->tail], bytes + 8 * s->decoded, &s->status);
-        ++s->decoded;
-        if (step != END_BEFORE)
-            ++s->tail;
-        if (step != ADD_AND_GO_ON) {
-            s->decoding = false;
-            return;
+        ++rec;
+        command += 8;
+        if (ends_display_list(rec[-1].id)) {
+            decoding = false;
+            break;
         }
     }
-    if (complete && s->decoded == available)
-        s->decoding = false;
+    decoded += k;
+    tail = static_cast<uint32_t>(rec - s->recs);
+    if (complete && decoded == available)
+        decoding = false;
+    s->tail = tail;
+    s->decoded = decoded;
+    s->status = status;
+    s->decoding = decoding;
 }
 
 } // namespace
@@ -113,17 +161,11 @@ int32_t decode_raw(macro_rec *rec, uint32_t w0, uint32_t w1)
     return 1;
 }
 
-int32_t decode_gfx(macro_rec *rec, const unsigned char *command)
-{
-    uint32_t w0 = read_be32(command);
-    uint32_t w1 = read_be32(command + 4);
-    std::memcpy(rec, &EMPTY_RECORD, sizeof *rec);
-    return decoder_row(w0 >> 24).handler.decode(rec, w0, w1);
-}
+int32_t decode_gfx(macro_rec *rec, const unsigned char *command) { return decode_command(rec, command); }
 
 int32_t apply_sequences(macro_rec *rec, int32_t n)
 {
-    for (const uint8_t *row = sequence_rows(macro_table[rec->id].opcode); *row != MACRO_COUNT; ++row) {
+    for (const uint8_t *row = sequence_rows(rec->id); *row != MACRO_COUNT; ++row) {
         int32_t folded = macro_table[*row].handler.fold(rec, n);
         if (folded != 0)
             return folded;
@@ -172,12 +214,11 @@ const macro_rec *pass_stream_next(pass_stream *s, const unsigned char *bytes, ui
     // the records that are left.
     if (ahead == 0 || (s->decoding && ahead < SEQUENCE_WINDOW))
         return nullptr;
-    // The window is every record ahead, so a fold leaves the records after
-    // the absorbed ones directly behind rec, as in the list.
-    macro_rec *rec = &s->recs[s->head];
-    s->tail -= static_cast<uint32_t>(apply_sequences(rec, static_cast<int32_t>(ahead)));
-    ++s->head;
-    return rec;
+    uint32_t head = s->head;
+    if (may_start_run(s->recs[head].id))
+        head += fold_in_place(&s->recs[head], ahead);
+    s->head = head + 1;
+    return &s->recs[head];
 }
 
 int32_t pass_stream_result(const pass_stream &s) { return s.status == 0 || ignore_errors ? 0 : 1; }

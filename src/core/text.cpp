@@ -130,9 +130,11 @@ six_digits round_to_six_digits(uint64_t m, int s)
             ++six.exponent;
         }
     }
+    // Six digits fit 32 bits, whose divisions are cheaper.
+    auto digits_left = static_cast<uint32_t>(significant);
     for (int i = 4; i >= 0; i -= 2) {
-        std::memcpy(six.digit + i, digit_pairs + 2 * (significant % 100), 2);
-        significant /= 100;
+        std::memcpy(six.digit + i, digit_pairs + 2 * (digits_left % 100), 2);
+        digits_left /= 100;
     }
     return six;
 }

@@ -83,6 +83,8 @@ struct name_text {
     int32_t length;
 
     template <size_t N> constexpr name_text(const char (&literal)[N]) : text(literal), length(N - 1) {}
+    // A text of that length followed by its zero, built when compiling.
+    constexpr name_text(const char *built, int32_t built_length) : text(built), length(built_length) {}
 };
 
 // Copies n bytes, 1 to 32 of them, as two moves of the largest power of

@@ -36,14 +36,33 @@ int32_t decode_sp_cull_display_list(macro_rec *rec, uint32_t w0, uint32_t w1)
     return bad;
 }
 
+namespace {
+
+// The triangle whose three vertex fields are bits 23 to 0 of w, from slot
+// k on, and its flag, 0. Fields are even in well-formed commands: when all
+// three are, only the indexes are stored, as the zeroed record holds the
+// rest.
+int32_t set_triangle_args(macro_rec *rec, int k, uint32_t w)
+{
+    if ((w & 0x010101) == 0) {
+        rec->arg[k] = bits(w, 23, 17);
+        rec->arg[k + 1] = bits(w, 15, 9);
+        rec->arg[k + 2] = bits(w, 7, 1);
+        return 0;
+    }
+    int32_t bad = set_vertex_arg(rec, k, bits(w, 23, 16));
+    bad |= set_vertex_arg(rec, k + 1, bits(w, 15, 8));
+    bad |= set_vertex_arg(rec, k + 2, bits(w, 7, 0));
+    set_arg(rec, k + 3, 0);
+    return bad;
+}
+
+} // namespace
+
 int32_t decode_sp1_triangle(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP1_TRIANGLE);
-    int32_t bad = set_vertex_arg(rec, 0, bits(w1, 23, 16));
-    bad |= set_vertex_arg(rec, 1, bits(w1, 15, 8));
-    bad |= set_vertex_arg(rec, 2, bits(w1, 7, 0));
-    set_arg(rec, 3, 0);
-    return bad;
+    return set_triangle_args(rec, 0, w1);
 }
 
 // Two triangles that share their first and last edge vertices as a
@@ -53,15 +72,8 @@ int32_t decode_sp2_triangles(macro_rec *rec, uint32_t w0, uint32_t w1)
     if (bits(w0, 23, 16) == bits(w1, 23, 16) && bits(w0, 7, 0) == bits(w1, 15, 8))
         return decode_sp1_quadrangle(rec, w0, w1);
     start_record(rec, ID_SP2_TRIANGLES);
-    int32_t bad = set_vertex_arg(rec, 0, bits(w0, 23, 16));
-    bad |= set_vertex_arg(rec, 1, bits(w0, 15, 8));
-    bad |= set_vertex_arg(rec, 2, bits(w0, 7, 0));
-    set_arg(rec, 3, 0);
-    bad |= set_vertex_arg(rec, 4, bits(w1, 23, 16));
-    bad |= set_vertex_arg(rec, 5, bits(w1, 15, 8));
-    bad |= set_vertex_arg(rec, 6, bits(w1, 7, 0));
-    set_arg(rec, 7, 0);
-    return bad;
+    int32_t bad = set_triangle_args(rec, 0, w0);
+    return bad | set_triangle_args(rec, 4, w1);
 }
 
 // The quadrangle (v0, v1, v2, v3) is the triangles (v0, v1, v2) and

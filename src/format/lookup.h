@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/macro.h"
 #include "core/text.h"
@@ -39,15 +40,45 @@ struct bit_choice {
 // length.
 inline int32_t write_join(char *buf, int32_t n) { return n == 0 ? 0 : n + write_text(buf + n, " | "); }
 
-// Writes one name per row, in table order, joined by " | ".
-template <size_t N> int32_t write_choices(char *buf, uint32_t value, const bit_choice (&table)[N])
+// The text of every combination of a table's choices, as one name per row
+// in table order joined by " | ", built when compiling so that writing one
+// is a single copy. Combination c takes the set name of row i where bit i
+// of c is set. The tables are constants, so a text too long for its room
+// stops the compiling.
+template <size_t N> struct choice_texts {
+    static constexpr size_t CAPACITY = 64;
+    uint32_t bit[N];
+    char text[size_t{1} << N][CAPACITY];
+    int32_t length[size_t{1} << N];
+};
+
+template <size_t N> constexpr choice_texts<N> build_choice_texts(const bit_choice (&table)[N])
 {
-    int32_t n = 0;
-    for (const bit_choice &row : table) {
-        n = write_join(buf, n);
-        n += write_text(buf + n, (value & row.bit) != 0 ? row.set : row.clear);
+    choice_texts<N> texts{};
+    for (size_t i = 0; i < N; ++i)
+        texts.bit[i] = table[i].bit;
+    for (size_t c = 0; c < (size_t{1} << N); ++c) {
+        char *text = texts.text[c];
+        size_t n = 0;
+        for (size_t i = 0; i < N; ++i) {
+            name_text name = ((c >> i) & 1) != 0 ? table[i].set : table[i].clear;
+            for (const char *part : {i > 0 ? " | " : "", name.text})
+                for (const char *p = part; *p != '\0'; ++p)
+                    text[n++] = *p;
+        }
+        text[n] = '\0';
+        texts.length[c] = static_cast<int32_t>(n);
     }
-    return n;
+    return texts;
+}
+
+// Writes one name per row, in table order, joined by " | ".
+template <size_t N> int32_t write_choices(char *buf, uint32_t value, const choice_texts<N> &texts)
+{
+    size_t c = 0;
+    for (size_t i = 0; i < N; ++i)
+        c |= (value & texts.bit[i]) != 0 ? size_t{1} << i : 0;
+    return write_text(buf, name_text(texts.text[c], texts.length[c]));
 }
 
 // The first row of a table with each key, found without a search of the

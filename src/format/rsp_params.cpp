@@ -139,6 +139,8 @@ constexpr bit_choice mtx_param_bits[] = {
 };
 // clang-format on
 
+constexpr choice_texts mtx_param_texts = build_choice_texts(mtx_param_bits);
+
 } // namespace
 
 int32_t fmt_cv_coeff(char *buf, uint32_t value) { return write_named(buf, value, cv_coeff_names, fmt_int); }
@@ -157,7 +159,7 @@ int32_t fmt_on_off(char *buf, uint32_t value) { return write_named(buf, value, o
 // bits 8 and up are not part of the parameter.
 int32_t fmt_mtx_params(char *buf, uint32_t value)
 {
-    int32_t n = write_choices(buf, value, mtx_param_bits);
+    int32_t n = write_choices(buf, value, mtx_param_texts);
     for (uint32_t bit = 0x08; bit <= 0x80; bit <<= 1) {
         if ((value & bit) != 0) {
             n = write_join(buf, n);

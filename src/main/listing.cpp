@@ -66,21 +66,60 @@ char *append(char *p, const char *text, size_t length)
     return p + length;
 }
 
+// ", " and the text of 0 to 99 as one block of four bytes, of which the
+// first three or all four belong to the text: most arguments are small
+// decimals, and print as one copy.
+struct separated_decimal_table {
+    char text[100][4];
+};
+
+constexpr separated_decimal_table build_separated_decimals()
+{
+    separated_decimal_table table{};
+    for (int value = 0; value < 100; ++value) {
+        char *text = table.text[value];
+        text[0] = ',';
+        text[1] = ' ';
+        text[2] = static_cast<char>(value < 10 ? '0' + value : '0' + value / 10);
+        text[3] = static_cast<char>(value < 10 ? '\0' : '0' + value % 10);
+    }
+    return table;
+}
+
+constexpr separated_decimal_table separated_decimals = build_separated_decimals();
+
+// One argument with its formatter (none: "%i").
+char *render_arg(const macro_rec &rec, int32_t k, char *p)
+{
+    if (rec.fmt[k] != nullptr)
+        return p + rec.fmt[k](p, rec.arg[k]);
+    return p + write_dec(p, static_cast<int32_t>(rec.arg[k]));
+}
+
+// One argument preceded by ", ".
+char *render_separated_arg(const macro_rec &rec, int32_t k, char *p)
+{
+    uint32_t value = rec.arg[k];
+    if (rec.fmt[k] == nullptr && value < 100) {
+        std::memcpy(p, separated_decimals.text[value], 4);
+        return p + (value < 10 ? 3 : 4);
+    }
+    *p++ = ',';
+    *p++ = ' ';
+    return render_arg(rec, k, p);
+}
+
 // The arguments, each preceded by ", " except the first when leading_comma
-// is false.
-char *render_args(const macro_rec &rec, char *p, bool leading_comma)
+// is false. It and render_static are compiled into their callers, so that
+// a plain line is one call.
+[[gnu::always_inline]] inline char *render_args(const macro_rec &rec, char *p, bool leading_comma)
 {
     int32_t n_args = macro_table[rec.id].n_args;
-    for (int32_t k = 0; k < n_args; ++k) {
-        if (k > 0 || leading_comma) {
-            *p++ = ',';
-            *p++ = ' ';
-        }
-        if (rec.fmt[k] != nullptr)
-            p += rec.fmt[k](p, rec.arg[k]);
-        else
-            p += write_dec(p, static_cast<int32_t>(rec.arg[k]));
-    }
+    int32_t k = 0;
+    if (!leading_comma && n_args > 0)
+        p = render_arg(rec, k++, p);
+    for (; k < n_args; ++k)
+        p = render_separated_arg(rec, k, p);
     return p;
 }
 
@@ -102,6 +141,15 @@ char *render_dynamic(const macro_rec &rec, const char *first_arg, size_t first_a
     return p;
 }
 
+// The static text of a record, without the terminating zero.
+[[gnu::always_inline]] inline char *render_static(const macro_rec &rec, char *p)
+{
+    p = append(p, heads().static_form[rec.id]);
+    p = render_args(rec, p, false);
+    *p++ = rec.id != ID_GFX ? ')' : '}';
+    return p;
+}
+
 uint32_t read_be32(const unsigned char *p)
 {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
@@ -114,14 +162,14 @@ char *render_line_text(const listing_style &style, size_t first_arg, const macro
         p = render_dynamic(rec, style.dynamic, first_arg, p);
         return append(p, ";\n", 2);
     }
-    p = render_macro(rec, p);
-    return append(p, ",\n", 2);
+    return append(render_static(rec, p), ",\n", 2);
 }
 
 // The lines of one record with offset or raw-word comments: its text on
-// the first, with -r one comment line for each further command.
-char *render_commented(const listing_style &style, size_t first_arg, uint64_t command, const macro_rec &rec,
-                       const unsigned char *bytes, char *p)
+// the first, with -r one comment line for each further command. Out of
+// line, so that plain lines do not pay for its setup.
+[[gnu::noinline]] char *render_commented(const listing_style &style, size_t first_arg, uint64_t command,
+                                         const macro_rec &rec, const unsigned char *bytes, char *p)
 {
     bool dynamic = style.dynamic != nullptr;
     int32_t lines = style.raw_words ? rec.n_gfx : 1;
@@ -163,9 +211,7 @@ char *render_record(const listing_style &style, size_t first_arg, uint64_t comma
 
 char *render_macro(const macro_rec &rec, char *buf)
 {
-    char *p = append(buf, heads().static_form[rec.id]);
-    p = render_args(rec, p, false);
-    *p++ = rec.id != ID_GFX ? ')' : '}';
+    char *p = render_static(rec, buf);
     *p = '\0';
     return p;
 }

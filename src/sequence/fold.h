@@ -2,6 +2,7 @@
 // run move up behind it, and its argument slots are cleared for the macro.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,15 +21,18 @@ constexpr uint32_t keep_slot(int slot) { return uint32_t{1} << slot; }
 // number of records absorbed, count - 1.
 inline int32_t fold_run(macro_rec *rec, int32_t n, int32_t count, uint32_t id, uint32_t keep = 0)
 {
-    std::memmove(rec + 1, rec + count, sizeof(macro_rec) * static_cast<size_t>(n - count));
-    for (int slot = 0; slot < MAX_ARGS; ++slot) {
-        if ((keep & keep_slot(slot)) == 0) {
-            rec->arg[slot] = 0;
-            rec->fmt[slot] = nullptr;
-        }
+    // The passes give a recogniser no more than its run: nothing moves.
+    if (n > count)
+        std::memmove(rec + 1, rec + count, sizeof(macro_rec) * static_cast<size_t>(n - count));
+    macro_rec folded{};
+    folded.id = id;
+    folded.n_gfx = count;
+    for (uint32_t slots = keep; slots != 0; slots &= slots - 1) {
+        int slot = std::countr_zero(slots);
+        folded.arg[slot] = rec->arg[slot];
+        folded.fmt[slot] = rec->fmt[slot];
     }
-    rec->id = id;
-    rec->n_gfx = count;
+    *rec = folded;
     return count - 1;
 }
 
