@@ -201,16 +201,7 @@ TEST(listing_threads, EndOfListAndMalformedCommandsInsideAChunk)
 TEST(listing_threads, RandomCommands)
 {
     test::flag_scope ignore(true);
-    std::mt19937 random(11);
-    const uint32_t opcodes[] = {0xFD, 0xF5, 0xE6, 0xF3, 0xE7, 0xF2, 0xE8, 0xF0,
-                                0xBC, 0x03, 0xB4, 0xB0, 0xAF, 0xE4, 0xB3};
-    command_list list;
-    for (int i = 0; i < 1500; ++i) {
-        uint32_t opcode = opcodes[random() % 15];
-        uint32_t low = random() % 4 == 0 ? static_cast<uint32_t>(random()) & 0xFFFFFF : 0;
-        list.push_back({opcode << 24 | low, random() % 2 ? static_cast<uint32_t>(random()) : 0});
-    }
-    expect_same_on_threads(to_bytes(list));
+    expect_same_on_threads(to_bytes(random_run_commands(11, 1500)));
 }
 
 // The command line lists a long input on its threads: the same text as

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "core/pass_stream.h"
@@ -99,19 +98,7 @@ TEST(pass_stream, StopsWhereTheFirstPassStops)
 TEST(pass_stream, RandomCommands)
 {
     test::flag_scope ignore(true);
-    std::mt19937 random(7);
-    const uint32_t opcodes[] = {0xFD, 0xF5, 0xE6, 0xF3, 0xE7, 0xF2, 0xE8, 0xF0,
-                                0xBC, 0x03, 0xB4, 0xB0, 0xAF, 0xE4, 0xB3};
-    std::vector<unsigned char> bytes;
-    for (int i = 0; i < 4000; ++i) {
-        uint32_t opcode = opcodes[random() % 15];
-        uint32_t w0 = opcode << 24 | (random() % 4 == 0 ? random() & 0xFFFFFF : 0);
-        uint32_t w1 = random() % 2 ? static_cast<uint32_t>(random()) : 0;
-        for (uint32_t w : {w0, w1})
-            for (int shift = 24; shift >= 0; shift -= 8)
-                bytes.push_back(static_cast<unsigned char>(w >> shift));
-    }
-    expect_same_as_disassemble(bytes);
+    expect_same_as_disassemble(to_bytes(random_run_commands(7, 4000)));
 }
 
 } // namespace

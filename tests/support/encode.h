@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace tessel::encode {
@@ -333,6 +334,24 @@ inline std::vector<unsigned char> to_bytes(const command_list &list)
             for (int shift = 24; shift >= 0; shift -= 8)
                 bytes.push_back(static_cast<unsigned char>(word >> shift));
     return bytes;
+}
+
+// Commands of the opcodes that runs begin with or hold, their fields
+// mostly zero and now and then random: near misses of runs, malformed
+// commands and the odd fold.
+inline command_list random_run_commands(uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    const uint32_t opcodes[] = {0xFD, 0xF5, 0xE6, 0xF3, 0xE7, 0xF2, 0xE8, 0xF0,
+                                0xBC, 0x03, 0xB4, 0xB0, 0xAF, 0xE4, 0xB3};
+    command_list list;
+    for (int i = 0; i < count; ++i) {
+        uint32_t opcode = opcodes[random() % 15];
+        uint32_t low = random() % 4 == 0 ? static_cast<uint32_t>(random()) & 0xFFFFFF : 0;
+        uint32_t w1 = random() % 2 ? static_cast<uint32_t>(random()) : 0;
+        list.push_back({op(opcode) | low, w1});
+    }
+    return list;
 }
 
 } // namespace tessel::encode
