@@ -44,6 +44,11 @@ struct chunk_store {
 constexpr uint32_t MAX_STORES = 64;
 constexpr uint64_t MAX_CHUNKS = 256;
 
+// Each chunk in flight keeps room for its longest record: a listing whose
+// records may be longer (a long -g text) is listed on the caller alone, in
+// the memory of one.
+constexpr size_t MAX_THREADED_ROOM = 256 << 10;
+
 struct store_pool {
     chunk_store stores[MAX_STORES];
     uint32_t count;
@@ -361,16 +366,18 @@ thread_settings default_thread_settings()
     settings.warm_up = 4 * settings.chunk;
     settings.min_commands = 4 * settings.chunk;
     settings.min_held = 1 << 17;
-    settings.text_budget = 4 << 20;
+    settings.text_budget = 1 << 20;
     return settings;
 }
 
 namespace {
 
 // Threads are worth it for a list that has not ended after the warm-up.
+bool has_threads(const listing &l) { return l.threads.threads > 0 && l.room <= MAX_THREADED_ROOM; }
+
 bool past_warm_up(const listing &l)
 {
-    return l.threads.threads > 0 && pass_stream_wants_commands(l.passes) && l.command >= l.threads.warm_up;
+    return has_threads(l) && pass_stream_wants_commands(l.passes) && l.command >= l.threads.warm_up;
 }
 
 // While the output holds its text, only a half-empty buffer is worth it.
@@ -387,7 +394,7 @@ bool listing_threads_apply(const listing &l, uint64_t available)
     return available - l.command >= l.threads.min_commands;
 }
 
-uint64_t listing_threads_held_stop(const listing &l) { return l.threads.threads > 0 ? l.threads.warm_up : UINT64_MAX; }
+uint64_t listing_threads_held_stop(const listing &l) { return has_threads(l) ? l.threads.warm_up : UINT64_MAX; }
 
 void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t available, bool complete)
 {
@@ -429,7 +436,7 @@ void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t availab
     t.complete = complete;
     t.chunks = chunks;
     t.n_chunks = static_cast<uint32_t>(n_chunks);
-    t.ahead = 4 * (s.threads + 1);
+    t.ahead = 2 * (s.threads + 1);
     pthread_mutex_init(&t.lock, nullptr);
     pthread_cond_init(&t.changed, nullptr);
     t.next = 0;
