@@ -112,7 +112,6 @@ void fold_sequences(vector *records)
     uint64_t decoded = s->decoded;
     int32_t status = s->status;
     bool decoding = true;
-    bool stop_at_errors = !ignore_errors;
     if (tail == STREAM_RECORDS) {
         std::memmove(s->recs, s->recs + s->head, (tail - s->head) * sizeof(macro_rec));
         tail -= s->head;
@@ -125,15 +124,15 @@ void fold_sequences(vector *records)
     const unsigned char *command = bytes + 8 * decoded;
     uint64_t k = 0; // commands decoded by the loop
     while (k < count) {
-        status = decode_command(rec, command);
+        first_pass_step step = decode_step(rec, command, &status);
         ++k;
-        if (status != 0 && stop_at_errors) {
+        if (step == END_BEFORE) {
             decoding = false;
             break;
         }
         ++rec;
         command += 8;
-        if (ends_display_list(rec[-1].id)) {
+        if (step == ADD_AND_END) {
             decoding = false;
             break;
         }
