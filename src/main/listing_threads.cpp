@@ -49,6 +49,10 @@ constexpr uint64_t MAX_CHUNKS = 256;
 // the memory of one.
 constexpr size_t MAX_THREADED_ROOM = 256 << 10;
 
+// The text a chunk's first store has room for, per command: more than a
+// game's lists take on average, so that the store seldom grows.
+constexpr size_t TEXT_PER_COMMAND = 48;
+
 struct store_pool {
     chunk_store stores[MAX_STORES];
     uint32_t count;
@@ -354,6 +358,18 @@ uint32_t processors()
     return count > 0 ? static_cast<uint32_t>(count) : 1;
 }
 
+// A list that has not ended after the warm-up is worth the threads,
+// unless its records may be too long for them.
+bool has_threads(const listing &l) { return l.threads.threads > 0 && l.room <= MAX_THREADED_ROOM; }
+
+bool past_warm_up(const listing &l)
+{
+    return has_threads(l) && pass_stream_wants_commands(l.passes) && l.command >= l.threads.warm_up;
+}
+
+// While the output holds its text, only a half-empty buffer is worth it.
+bool room_to_hold(const listing &l) { return output_room(l.out) >= l.out->capacity / 2; }
+
 } // namespace
 
 thread_settings default_thread_settings()
@@ -369,21 +385,6 @@ thread_settings default_thread_settings()
     settings.text_budget = 1 << 20;
     return settings;
 }
-
-namespace {
-
-// Threads are worth it for a list that has not ended after the warm-up.
-bool has_threads(const listing &l) { return l.threads.threads > 0 && l.room <= MAX_THREADED_ROOM; }
-
-bool past_warm_up(const listing &l)
-{
-    return has_threads(l) && pass_stream_wants_commands(l.passes) && l.command >= l.threads.warm_up;
-}
-
-// While the output holds its text, only a half-empty buffer is worth it.
-bool room_to_hold(const listing &l) { return output_room(l.out) >= l.out->capacity / 2; }
-
-} // namespace
 
 bool listing_threads_apply(const listing &l, uint64_t available)
 {
@@ -448,7 +449,7 @@ void listing_on_threads(listing *l, const unsigned char *bytes, uint64_t availab
     uint64_t first_stores = min(min(n_chunks, t.ahead + 2), MAX_STORES);
     for (uint64_t i = 0; i < first_stores; ++i) {
         chunk_store store{};
-        if (!reserve_store(&store, s.chunk + s.overlap, s.chunk * 48 + l->room))
+        if (!reserve_store(&store, s.chunk + s.overlap, s.chunk * TEXT_PER_COMMAND + l->room))
             break;
         give_store(&t, store);
     }
