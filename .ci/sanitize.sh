@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# a build of its own and runs the whole test suite, then the listing on
-# threads with ThreadSanitizer; any report fails it.
+# a build of its own and runs the whole test suite, then the embedding
+# interface's cases with ThreadSanitizer; any report fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,9 +16,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The threads of the listing: their own cases and the command line.
+# The embedding interface, which callers may use from several threads.
 tsan_build=${SANITIZE_THREADS_BUILD:-build-tsan}
 cmake -S . -B "$tsan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_SANITIZE_THREADS=ON -DTESSEL_WERROR=OFF >/dev/null
-cmake --build "$tsan_build" -j "$jobs" --target test_cli tessel.f3dex
+cmake --build "$tsan_build" -j "$jobs" --target test_embed
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-ctest --test-dir "$tsan_build" --output-on-failure -j "$jobs" -R '^listing_threads[.]'
+"$tsan_build/tests/test_embed"

@@ -23,8 +23,6 @@ install(EXPORT tesselTargets NAMESPACE tessel:: DESTINATION ${TESSEL_CMAKE_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
 # The tessel package: the static library tessel::core with the embedding
 # header <tessel/tessel.h>.
-include(CMakeFindDependencyMacro)
-find_dependency(Threads)
 include("${CMAKE_CURRENT_LIST_DIR}/tesselTargets.cmake")
 ]=])
 # Within 0.x a new minor version may change the interface.

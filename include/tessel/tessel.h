@@ -76,7 +76,7 @@ std::string render_static(const record &rec);
 
 // The dynamic text with first_arg (null reads as "") as its first argument:
 // "gSPVertex(glistp++, 0x06000000, 4, 0)", or
-// "glistp++ = (Gfx){0x12345678, 0x9ABCDEF0}" for a command shown raw.
+// "*(glistp++) = (Gfx){0x12345678, 0x9ABCDEF0}" for a command shown raw.
 std::string render_dynamic(const record &rec, const char *first_arg);
 
 } // namespace tessel

@@ -1,6 +1,7 @@
-// The two passes over commands that arrive a block at a time: the records
-// of the list come out one by one, folded, while only a small window of
-// them is held. The result is the list that disassemble builds.
+// The two passes over commands that may arrive a block at a time: the
+// records of the list come out one by one, folded, while only a small
+// window of them is held. Every caller goes through them: the command
+// line as its input arrives, disassemble over a whole buffer.
 #pragma once
 
 #include <cstdint>
@@ -14,47 +15,37 @@ namespace tessel {
 // would with the whole rest of the list.
 inline constexpr uint32_t SEQUENCE_WINDOW = 16;
 
-// Storage for the window of records; the window moves to its front when it
-// reaches its end.
+// Storage for the window of records. Whenever less than a window lies
+// ahead, the records ahead move to its front, so that there is room for
+// more than a window of new ones.
 inline constexpr uint32_t STREAM_RECORDS = 64;
 
 struct pass_stream {
     macro_rec recs[STREAM_RECORDS];
-    uint32_t head;    // the next record to offer to the recognisers
-    uint32_t tail;    // one past the last decoded record
-    uint64_t decoded; // commands decoded so far
-    bool decoding;    // the first pass goes on
-    int32_t status;   // of the most recently decoded command
+    uint64_t malformed; // bit k: recs[k] was decoded from a malformed command
+    uint32_t head;      // the next record to offer to the recognisers
+    uint32_t tail;      // one past the last decoded record
+    uint64_t decoded;   // commands decoded so far
+    bool decoding;      // the first pass goes on
+    int32_t status;     // of the most recently decoded command
 };
 
 void pass_stream_init(pass_stream *s);
 
-// Sets up passes that begin at command `first` as if the list began
-// there. Where the passes over the whole list begin a record at `first`
-// and have not ended before it, both give the same records from there on:
-// a record's fold depends only on the commands from its own on.
-inline void pass_stream_init_at(pass_stream *s, uint64_t first)
-{
-    pass_stream_init(s);
-    s->decoded = first;
-}
-
-// Sets up passes that have ended, the last command they decoded having
-// given `status`: they give no more records, and their result is that of
-// the passes they stand for.
-inline void pass_stream_init_ended(pass_stream *s, int32_t status)
-{
-    pass_stream_init(s);
-    s->decoding = false;
-    s->status = status;
-}
+// What pass_stream_next found.
+enum stream_answer {
+    STREAM_RECORD,         // a record of the list
+    STREAM_WANTS_COMMANDS, // no record yet: the input is not complete
+    STREAM_ENDED,          // the list has ended; there are no more records
+    STREAM_STALLED,        // complete input, yet neither a record nor the end: a fault of the passes
+};
 
 // The next record of the list from the first `available` commands of
-// bytes, or null when there is none yet. While `complete` is false more
-// commands may follow and null asks for them; once it is true, `available`
-// is the number of commands and null means the list has ended. The record
-// stays valid until the next call.
-const macro_rec *pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete);
+// bytes. While `complete` is false more commands may follow; once it is
+// true, `available` is the number of commands. On STREAM_RECORD *rec is
+// the record, valid until the next call.
+stream_answer pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete,
+                               const macro_rec **rec);
 
 // False once the first pass has ended: the commands after the first
 // `decoded` ones are never read.

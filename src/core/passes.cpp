@@ -1,9 +1,11 @@
 // The first pass decodes each command through the decoder of its opcode,
 // stopping at the end of the display list or at a malformed command; the
-// second pass folds runs of records into sequence macros. Both run either
-// over the whole list or, streamed, over a window of it.
+// second pass folds runs of records into sequence macros. Both run over a
+// window of the list that moves along it, whether the commands arrive a
+// block at a time or are all there.
 #include "core/passes.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/basic_format.h"
@@ -75,62 +77,49 @@ first_pass_step decode_step(macro_rec *rec, const unsigned char *command, int32_
     return 0;
 }
 
-// The second pass over the whole list. Every record, front to back, is
-// offered to the recognisers with the records that follow it; a fold
-// absorbs the records of its run. Folded records are gathered at the front
-// of the list as the pass goes, so the pass is linear in the length of the
-// list.
-void fold_sequences(vector *records)
+// The number of records from the head on, at most ahead, before the first
+// one decoded from a malformed command: no fold takes one in, so that a
+// malformed command under ignore_errors never hides inside a clean macro.
+uint32_t well_formed_ahead(const pass_stream &s, uint32_t ahead)
 {
-    auto *rec = static_cast<macro_rec *>(vector_at(records, 0));
-    uint64_t size = records->size;
-    uint64_t done = 0; // records [0, done) are final
-    uint64_t next = 0; // records [next, size) are still to be offered
-    while (next < size) {
-        if (may_start_run(rec[next].id)) {
-            uint64_t window = size - next < SEQUENCE_WINDOW ? size - next : SEQUENCE_WINDOW;
-            next += fold_in_place(rec + next, static_cast<uint32_t>(window));
-        }
-        if (done != next)
-            rec[done] = rec[next];
-        ++done;
-        ++next;
-    }
-    if (done < size)
-        vector_erase(records, done, size - done);
+    auto clean = static_cast<uint32_t>(std::countr_zero(s.malformed >> s.head));
+    return clean < ahead ? clean : ahead;
 }
 
-// Decodes commands until the storage of records is full, the available
-// commands are decoded or the first pass ends; the records ahead of head
-// first move to the front of the storage when it is full. Called once less
-// than a window lies ahead, it decodes many records at a time. The loop
+// Called once less than a window lies ahead: the records ahead move to the
+// front of the storage, and commands are decoded until the storage is
+// full, the available commands are decoded or the first pass ends. So
+// there is always room for more than a window of new records, and a
+// complete input always yields a window or the end of the list. The loop
 // works on copies of the stream's counters, which the decoders' stores to
 // the records could otherwise change for all the compiler knows.
 [[gnu::noinline]] void decode_ahead(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete)
 {
-    uint32_t tail = s->tail;
+    uint32_t head = s->head;
+    uint32_t tail = s->tail - head;
+    uint64_t malformed = s->malformed;
+    if (head != 0) {
+        std::memmove(s->recs, s->recs + head, tail * sizeof(macro_rec));
+        malformed = head < 64 ? malformed >> head : 0;
+    }
     uint64_t decoded = s->decoded;
     int32_t status = s->status;
     bool decoding = true;
-    if (tail == STREAM_RECORDS) {
-        std::memmove(s->recs, s->recs + s->head, (tail - s->head) * sizeof(macro_rec));
-        tail -= s->head;
-        s->head = 0;
-    }
     uint64_t left = available > decoded ? available - decoded : 0;
     uint64_t room = STREAM_RECORDS - tail;
     uint64_t count = left < room ? left : room;
-    macro_rec *rec = s->recs + tail;
     const unsigned char *command = bytes + 8 * decoded;
     uint64_t k = 0; // commands decoded by the loop
     while (k < count) {
-        first_pass_step step = decode_step(rec, command, &status);
+        first_pass_step step = decode_step(s->recs + tail, command, &status);
         ++k;
         if (step == END_BEFORE) {
             decoding = false;
             break;
         }
-        ++rec;
+        uint64_t bit = uint64_t{1} << tail;
+        malformed = status != 0 ? malformed | bit : malformed & ~bit;
+        ++tail;
         command += 8;
         if (step == ADD_AND_END) {
             decoding = false;
@@ -138,10 +127,11 @@ void fold_sequences(vector *records)
         }
     }
     decoded += k;
-    tail = static_cast<uint32_t>(rec - s->recs);
     if (complete && decoded == available)
         decoding = false;
+    s->head = 0;
     s->tail = tail;
+    s->malformed = malformed;
     s->decoded = decoded;
     s->status = status;
     s->decoding = decoding;
@@ -175,28 +165,23 @@ int32_t apply_sequences(macro_rec *rec, int32_t n)
 int32_t disassemble(vector *records, const unsigned char *bytes, int32_t count)
 {
     vector_init(records, sizeof(macro_rec));
-    int32_t status = 0;
-
-    macro_rec rec;
-    for (int64_t i = 0; count < 0 || static_cast<int64_t>(records->size) < count; ++i) {
-        first_pass_step step = decode_step(&rec, bytes + 8 * i, &status);
-        if (step == END_BEFORE)
-            break;
-        if (vector_push_back(records, 1, &rec) == nullptr)
+    // A negative count reads nothing: the length of bytes is not known.
+    uint64_t commands = count > 0 ? static_cast<uint64_t>(count) : 0;
+    pass_stream s;
+    pass_stream_init(&s);
+    for (;;) {
+        const macro_rec *rec = nullptr;
+        stream_answer answer = pass_stream_next(&s, bytes, commands, true, &rec);
+        if (answer == STREAM_ENDED)
+            return pass_stream_result(s);
+        if (answer != STREAM_RECORD || vector_push_back(records, 1, rec) == nullptr)
             return -1;
-        if (step == ADD_AND_END)
-            break;
     }
-
-    fold_sequences(records);
-
-    if (status == 0 || ignore_errors)
-        return 0;
-    return 1;
 }
 
 void pass_stream_init(pass_stream *s)
 {
+    s->malformed = 0;
     s->head = 0;
     s->tail = 0;
     s->decoded = 0;
@@ -204,20 +189,28 @@ void pass_stream_init(pass_stream *s)
     s->status = 0;
 }
 
-const macro_rec *pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete)
+stream_answer pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete,
+                               const macro_rec **rec)
 {
     if (s->decoding && s->tail - s->head < SEQUENCE_WINDOW)
         decode_ahead(s, bytes, available, complete);
     uint32_t ahead = s->tail - s->head;
     // A record is offered only with a whole window after it, or with all
     // the records that are left.
-    if (ahead == 0 || (s->decoding && ahead < SEQUENCE_WINDOW))
-        return nullptr;
+    if (ahead == 0 || (s->decoding && ahead < SEQUENCE_WINDOW)) {
+        if (!s->decoding)
+            return STREAM_ENDED;
+        return complete ? STREAM_STALLED : STREAM_WANTS_COMMANDS;
+    }
     uint32_t head = s->head;
-    if (may_start_run(s->recs[head].id))
-        head += fold_in_place(&s->recs[head], ahead);
+    if (may_start_run(s->recs[head].id)) {
+        uint32_t clean = well_formed_ahead(*s, ahead);
+        if (clean != 0)
+            head += fold_in_place(&s->recs[head], clean);
+    }
     s->head = head + 1;
-    return &s->recs[head];
+    *rec = &s->recs[head];
+    return STREAM_RECORD;
 }
 
 int32_t pass_stream_result(const pass_stream &s) { return s.status == 0 || ignore_errors ? 0 : 1; }

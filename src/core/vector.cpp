@@ -20,20 +20,6 @@ unsigned char *offset(unsigned char *p, uint64_t elements, uint64_t element_size
     return reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(p) + elements * element_size);
 }
 
-// end, rbegin and rend from begin and size.
-void set_bounds(vector *v)
-{
-    if (v->begin == nullptr) {
-        v->end = v->rbegin = v->rend = nullptr;
-    } else if (v->size == 0) {
-        v->end = v->rbegin = v->rend = v->begin;
-    } else {
-        v->end = offset(v->begin, v->size, v->element_size);
-        v->rbegin = v->end - v->element_size;
-        v->rend = reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(v->begin) - v->element_size);
-    }
-}
-
 } // namespace
 
 void vector_init(vector *v, uint64_t element_size)
@@ -41,7 +27,7 @@ void vector_init(vector *v, uint64_t element_size)
     v->element_size = element_size;
     v->size = 0;
     v->capacity = 0;
-    v->begin = v->end = v->rbegin = v->rend = nullptr;
+    v->begin = nullptr;
 }
 
 void *vector_at(const vector *v, uint64_t index)
@@ -85,7 +71,6 @@ void *vector_insert(vector *v, uint64_t position, uint64_t count, const void *so
     if (source != nullptr)
         std::memcpy(at, source, count * v->element_size);
     v->size += count;
-    set_bounds(v);
     return at;
 }
 
@@ -96,17 +81,11 @@ void *vector_push_back(vector *v, uint64_t count, const void *source)
 
 int vector_erase(vector *v, uint64_t position, uint64_t count)
 {
-    if (v->begin == nullptr || position >= v->size || count > v->size)
+    if (v->begin == nullptr || position >= v->size || count > v->size - position)
         return 0;
-    if (count == v->size) {
-        v->size = 0;
-        set_bounds(v);
-        return 1;
-    }
     unsigned char *at = offset(v->begin, position, v->element_size);
     std::memmove(at, offset(at, count, v->element_size), (v->size - position - count) * v->element_size);
     v->size -= count;
-    set_bounds(v);
     return 1;
 }
 

@@ -11,10 +11,7 @@ struct vector {
     uint64_t element_size;
     uint64_t size;
     uint64_t capacity;
-    unsigned char *begin;  // the storage; null while there is none
-    unsigned char *end;    // one past the last element
-    unsigned char *rbegin; // the last element
-    unsigned char *rend;   // one element before the first
+    unsigned char *begin; // the storage; null while there is none
 };
 
 void vector_init(vector *v, uint64_t element_size);
@@ -30,7 +27,8 @@ void *vector_insert(vector *v, uint64_t position, uint64_t count, const void *so
 
 void *vector_push_back(vector *v, uint64_t count, const void *source);
 
-// Removes count elements at position; 1 done, 0 refused.
+// Removes count elements at position; 1 done, 0 refused: there is no
+// storage, or the range does not lie inside the elements.
 int vector_erase(vector *v, uint64_t position, uint64_t count);
 
 // Releases the storage; the vector is then as after vector_init.

@@ -37,12 +37,15 @@ float zval_of(uint32_t w1)
 } // namespace
 
 // w0[23:12] holds five times the vertex index, w0[11:0] twice it; both
-// must agree. A first field that is no multiple of five is malformed too,
-// without a mark.
+// must agree. A first field that is no multiple of five, with a second
+// that is right, leaves no argument to mark: the command keeps its raw
+// form rather than read as a clean branch of other bytes.
 int32_t decode_branch_z(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     uint32_t five_times = bits(w0, 23, 12);
     uint32_t vtx = bits(w0, 11, 0) >> 1;
+    if (five_times % 5 != 0 && (w0 & 1) == 0 && vtx == five_times / 5)
+        return decode_raw(rec, w0, w1);
     start_record(rec, ID_BRANCH_Z);
     int32_t bad = set_checked_arg(rec, 0, vtx, (w0 & 1) == 0 && vtx == five_times / 5);
     set_arg(rec, 1, std::bit_cast<uint32_t>(zval_of(w1)), fmt_float);
@@ -51,8 +54,6 @@ int32_t decode_branch_z(macro_rec *rec, uint32_t w0, uint32_t w1)
     set_arg(rec, 4, BZ_PERSP, fmt_bz_proj);
     set_arg(rec, 5, BZ_ZMIN);
     set_arg(rec, 6, BZ_ZMAX);
-    if (five_times % 5 != 0)
-        bad = 1;
     return bad;
 }
 

@@ -20,13 +20,17 @@ int32_t decode_sp_no_op(macro_rec *rec, uint32_t, uint32_t)
     return 0;
 }
 
-// A wrong size leaves the arguments unmarked: neither of them holds it.
+// Neither argument holds the size, so a wrong size cannot be marked: the
+// command keeps its raw form, which shows it, rather than read as a clean
+// matrix load of other bytes.
 int32_t decode_sp_matrix(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
+    if (bits(w0, 15, 0) != MATRIX_SIZE)
+        return decode_raw(rec, w0, w1);
     start_record(rec, ID_SP_MATRIX);
     set_arg(rec, 0, w1, fmt_hex32);
     set_arg(rec, 1, bits(w0, 23, 16), fmt_mtx_params);
-    return bits(w0, 15, 0) == MATRIX_SIZE ? 0 : 1;
+    return 0;
 }
 
 int32_t decode_sp_pop_matrix(macro_rec *rec, uint32_t, uint32_t w1)

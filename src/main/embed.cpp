@@ -103,9 +103,9 @@ std::string render_dynamic(const record &rec, const char *first_arg)
     if (first_arg == nullptr)
         first_arg = "";
     set_flags(rec.options);
-    // The dynamic form adds the first argument and at most " = " to the
+    // The dynamic form adds the first argument and at most "*(" and ") = " to the
     // static text.
-    std::string text(MAX_MACRO_TEXT + std::strlen(first_arg) + 4, '\0');
+    std::string text(MAX_MACRO_TEXT + std::strlen(first_arg) + 6, '\0');
     char *end = render_macro_dynamic(rec.rec, first_arg, text.data());
     text.resize(static_cast<std::size_t>(end - text.data()));
     text.shrink_to_fit();

@@ -7,7 +7,6 @@
 
 #include "core/macro_table.h"
 #include "core/text.h"
-#include "main/listing_threads.h"
 
 namespace tessel {
 
@@ -126,8 +125,11 @@ char *render_separated_arg(const macro_rec &rec, int32_t k, char *p)
 char *render_dynamic(const macro_rec &rec, const char *first_arg, size_t first_arg_length, char *p)
 {
     if (rec.id == ID_GFX) {
+        // *(glistp++) = (Gfx){...}: the command stored where the -g text
+        // points, as the dynamic macros store theirs.
+        p = append(p, "*(", 2);
         p = append(p, first_arg, first_arg_length);
-        p = append(p, " = ", 3);
+        p = append(p, ") = ", 4);
         p = append(p, heads().static_form[ID_GFX]);
         p = render_args(rec, p, false);
         *p++ = '}';
@@ -239,7 +241,7 @@ void listing_begin(listing *l, output *out, const listing_style &style)
     l->room = max_record_length(style);
     l->first_arg = style.dynamic != nullptr ? std::strlen(style.dynamic) : 0;
     l->command = 0;
-    l->threads = default_thread_settings();
+    l->stalled = false;
     pass_stream_init(&l->passes);
     if (style.dynamic == nullptr)
         output_commit(out, append(output_reserve(out, 2), "{\n", 2));
@@ -252,17 +254,13 @@ void listing_advance(listing *l, const vector &bytes, bool complete)
     // text and, with -r, a comment line for each command of the longest run.
     l->out->holding = !complete;
     uint64_t available = bytes.size / 8;
-    for (uint64_t before = ~uint64_t{0}; listing_threads_apply(*l, available) && l->command != before;) {
-        before = l->command;
-        listing_on_threads(l, bytes.begin, available, complete);
-    }
-    // While the input arrives, a list that goes on past the warm-up waits
-    // for the threads.
-    uint64_t stop = complete ? UINT64_MAX : listing_threads_held_stop(*l);
-    while (l->command < stop && (complete || output_room(l->out) >= l->room)) {
-        const macro_rec *rec = pass_stream_next(&l->passes, bytes.begin, available, complete);
-        if (rec == nullptr)
+    while (complete || output_room(l->out) >= l->room) {
+        const macro_rec *rec = nullptr;
+        stream_answer answer = pass_stream_next(&l->passes, bytes.begin, available, complete, &rec);
+        if (answer != STREAM_RECORD) {
+            l->stalled = answer == STREAM_STALLED;
             return;
+        }
         char *p = output_reserve(l->out, l->room);
         output_commit(l->out, render_record(l->style, l->first_arg, l->command, *rec, bytes.begin, p));
         l->command += static_cast<uint64_t>(static_cast<int64_t>(rec->n_gfx));
@@ -273,7 +271,7 @@ int32_t listing_end(listing *l)
 {
     if (l->style.dynamic == nullptr)
         output_commit(l->out, append(output_reserve(l->out, 2), "}\n", 2));
-    return pass_stream_result(l->passes);
+    return l->stalled ? -1 : pass_stream_result(l->passes);
 }
 
 } // namespace tessel

@@ -9,7 +9,6 @@
 #include "core/macro.h"
 #include "core/pass_stream.h"
 #include "core/vector.h"
-#include "main/listing_threads.h"
 #include "main/output.h"
 
 namespace tessel {
@@ -57,7 +56,7 @@ struct listing {
     size_t first_arg; // the length of the -g text
     uint64_t command; // the first command of the next record
     pass_stream passes;
-    thread_settings threads; // how long stretches of input are listed on threads
+    bool stalled; // the passes stopped before the end of complete input
 };
 
 // Sets up the listing and starts it ("{" in the static form).
@@ -71,7 +70,9 @@ void listing_advance(listing *l, const vector &bytes, bool complete);
 inline bool listing_wants_commands(const listing &l) { return pass_stream_wants_commands(l.passes); }
 
 // Ends the listing after listing_advance with complete ("}" in the static
-// form) and returns the result of the passes, 0 or 1.
+// form) and returns the result of the passes, 0 or 1; -1 when they stopped
+// before the end of the list (l->stalled), which is a fault of the passes,
+// never the end of the list.
 int32_t listing_end(listing *l);
 
 } // namespace tessel

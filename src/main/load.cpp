@@ -17,11 +17,12 @@ namespace tessel {
 
 namespace {
 
-constexpr size_t BLOCK = 1 << 17;
-
 // The one read buffer: a block of commands on their way into the input
 // bytes, or input that is skipped or no longer wanted.
-unsigned char block[BLOCK];
+unsigned char block[MAX_READ_BLOCK];
+
+// The block size of -d data.
+constexpr size_t BLOCK = READ_BLOCK;
 
 void report_errno(const char *name) { std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, std::strerror(errno), name); }
 
@@ -61,7 +62,8 @@ void reserve_rest_of_file(vector *bytes, std::FILE *file, uint64_t limit)
     advise_huge_pages(bytes->begin, bytes->capacity);
 }
 
-int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_commands, load_listener listener)
+int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_commands, load_listener listener,
+                  size_t block_size)
 {
     uint64_t limit = max_commands >= 0 ? 8 * static_cast<uint64_t>(max_commands) : UINT64_MAX;
     reserve_rest_of_file(bytes, file, limit);
@@ -73,7 +75,7 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
     for (;;) {
         if (consumed >= limit)
             return 0;
-        uint64_t room = limit - consumed + pending < BLOCK ? limit - consumed + pending : BLOCK;
+        uint64_t room = limit - consumed + pending < block_size ? limit - consumed + pending : block_size;
         size_t request = static_cast<size_t>(room) - pending;
         size_t got;
         if (keep && pending == 0 && bytes->capacity - bytes->size >= request) {
@@ -127,8 +129,12 @@ int append_block(vector *bytes, size_t *fill)
 
 } // namespace
 
-int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener)
+int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener,
+              size_t block_size)
 {
+    // A block holds at least one command beside the bytes of a cut one.
+    if (block_size < 8 || block_size > MAX_READ_BLOCK)
+        block_size = READ_BLOCK;
     bool is_stdin = std::strcmp(path, "-") == 0;
     const char *name = is_stdin ? "stdin" : path;
     std::FILE *file = is_stdin ? stdin : std::fopen(path, "rb");
@@ -141,7 +147,7 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
     if (start_offset != 0 && std::fseek(file, start_offset, SEEK_SET) != 0 && start_offset > 0)
         status = skip_by_reading(file, name, static_cast<uint64_t>(start_offset));
     if (status == 0)
-        status = read_commands(bytes, file, name, max_commands, listener);
+        status = read_commands(bytes, file, name, max_commands, listener, block_size);
 
     if (!is_stdin)
         std::fclose(file);

@@ -2,6 +2,7 @@
 // digits given as arguments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/vector.h"
@@ -16,11 +17,18 @@ struct load_listener {
     void *context;
 };
 
+// The size of the blocks a file is read in, and the largest that
+// load_file takes.
+inline constexpr size_t READ_BLOCK = 1 << 17;
+inline constexpr size_t MAX_READ_BLOCK = 1 << 20;
+
 // Appends the commands of the file at path ("-" for standard input) to
 // bytes, after skipping start_offset bytes and up to max_commands whole
-// commands (no limit when negative). Returns 0, or prints the diagnostic
-// and returns -1.
-int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener);
+// commands (no limit when negative), reading blocks of block_size bytes
+// (8 to MAX_READ_BLOCK; the listener hears of each). Returns 0, or prints
+// the diagnostic and returns -1.
+int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener,
+              size_t block_size = READ_BLOCK);
 
 // Appends the bytes written as hexadecimal digit pairs in args, from byte
 // number start_offset on and up to max_commands whole commands. Returns 0,

@@ -28,18 +28,20 @@ bool block_loaded(void *context, const vector &bytes)
     return listing_wants_commands(*l);
 }
 
-int load(const options &opts, int argc, char **argv, vector *bytes, listing *l)
+int load(const options &opts, int argc, char **argv, size_t read_block, vector *bytes, listing *l)
 {
     if (opts.path != nullptr) {
         load_listener listener{l != nullptr ? block_loaded : nullptr, l};
-        return load_file(bytes, opts.path, opts.start_offset, opts.max_commands, listener);
+        return load_file(bytes, opts.path, opts.start_offset, opts.max_commands, listener, read_block);
     }
     return load_hex(bytes, argc - opts.first_data, argv + opts.first_data, opts.start_offset, opts.max_commands);
 }
 
 } // namespace
 
-int run(int argc, char **argv)
+int run(int argc, char **argv) { return run_with(argc, argv, run_settings{stdout, READ_BLOCK}); }
+
+int run_with(int argc, char **argv, const run_settings &settings)
 {
     options opts;
     if (parse_options(argc, argv, &opts) != 0)
@@ -53,14 +55,14 @@ int run(int argc, char **argv)
     listing_style style{opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset};
     size_t room = max_record_length(style);
     output out;
-    bool have_output = output_open(&out, stdout, room > OUTPUT_BUFFER ? room : OUTPUT_BUFFER, OUTPUT_BLOCK);
+    bool have_output = output_open(&out, settings.out, room > OUTPUT_BUFFER ? room : OUTPUT_BUFFER, OUTPUT_BLOCK);
     listing l;
     if (have_output)
         listing_begin(&l, &out, style);
 
     vector bytes;
     vector_init(&bytes, 1);
-    if (load(opts, argc, argv, &bytes, have_output ? &l : nullptr) != 0) {
+    if (load(opts, argc, argv, settings.read_block, &bytes, have_output ? &l : nullptr) != 0) {
         output_discard(&out);
         vector_free(&bytes);
         return -1;
@@ -74,6 +76,8 @@ int run(int argc, char **argv)
     listing_advance(&l, bytes, true);
     int status = listing_end(&l);
     int error = output_close(&out);
+    if (l.stalled)
+        std::fprintf(stderr, "%s: internal error: the listing stopped before the end of the list\n", PROGRAM_NAME);
     // A listing that did not reach its destination is an error.
     if (error != 0) {
         std::fprintf(stderr, "%s: %s: stdout\n", PROGRAM_NAME, std::strerror(error));

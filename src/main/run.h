@@ -1,9 +1,21 @@
 // The whole program run: options, loading, both passes, the listing.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+
 namespace tessel {
+
+// Where a run writes its listing and how it reads a file: the program
+// writes to standard output and reads blocks of READ_BLOCK bytes; tests
+// choose others to follow the same path.
+struct run_settings {
+    std::FILE *out;
+    size_t read_block;
+};
 
 // Returns the exit status: 0, 1, or -1 (seen by the shell as 255).
 int run(int argc, char **argv);
+int run_with(int argc, char **argv, const run_settings &settings);
 
 } // namespace tessel

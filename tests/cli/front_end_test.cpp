@@ -18,7 +18,7 @@ const cli_case cases[] = {
     {"parameter_missing_n", {"-n"}, "", message("option requires a parameter: -n"), 255},
     {"parameter_missing_a", {"-i", "-a"}, "", message("option requires a parameter: -a"), 255},
     {"parameter_missing_f", {"-f"}, "", message("option requires a parameter: -f"), 255},
-    {"parameter_may_begin_with_dash", {"-i", "-g", "-d", "-d", R1}, "-d = " + R1_TEXT + ";\n", "", 0},
+    {"parameter_may_begin_with_dash", {"-i", "-g", "-d", "-d", R1}, "*(-d) = " + R1_TEXT + ";\n", "", 0},
     {"arguments_left_with_f", {"-f", "name", "extra"}, "", message("unrecognized option: extra"), 255},
     {"scan_stops_at_first_non_option", {"x", "-f", "name"}, "", message("specify either -f or -d"), 255},
     {"neither_f_nor_d", {"-x", "-i"}, "", message("specify either -f or -d"), 255},
@@ -102,8 +102,8 @@ const cli_case cases[] = {
     // Unrecognised commands and the listing forms.
     {"unrecognised_ends_listing", {"-d", R1}, "{\n}\n", "", 1},
     {"ignore_prints_raw_records", {"-i", "-d", R1, R2}, listing({R1_TEXT, R2_TEXT}), "", 0},
-    {"dynamic_raw_record", {"-i", "-g", "glistp++", "-d", R1}, "glistp++ = (Gfx){0x12345678, 0x9ABCDEF0};\n", "", 0},
-    {"dynamic_empty_text", {"-i", "-g", "", "-d", R1}, " = (Gfx){0x12345678, 0x9ABCDEF0};\n", "", 0},
+    {"dynamic_raw_record", {"-i", "-g", "glistp++", "-d", R1}, "*(glistp++) = (Gfx){0x12345678, 0x9ABCDEF0};\n", "", 0},
+    {"dynamic_empty_text", {"-i", "-g", "", "-d", R1}, "*() = (Gfx){0x12345678, 0x9ABCDEF0};\n", "", 0},
     {"raw_words", {"-i", "-r", "-d", R1}, "{\n    /* 12345678 9ABCDEF0 */ " + R1_TEXT + ",\n}\n", "", 0},
     {"offsets_and_raw_words",
      {"-i", "-p", "-r", "-d", R1, R2},
@@ -113,7 +113,7 @@ const cli_case cases[] = {
      0},
     {"dynamic_offsets_and_raw_words",
      {"-i", "-p", "-r", "-g", "g++", "-d", R1},
-     "/* 00000000: 12345678 9ABCDEF0 */ g++ = " + R1_TEXT + ";\n",
+     "/* 00000000: 12345678 9ABCDEF0 */ *(g++) = " + R1_TEXT + ";\n",
      "",
      0},
 };
@@ -180,8 +180,8 @@ TEST(front_end_output, LongDynamicTextPrintsWhole)
     process_setup setup;
     setup.args = {"-i", "-p", "-r", "-g", first, "-d", R1, R2};
     process_result r = run_process(TESSEL_BIN, setup);
-    EXPECT_EQ(r.out, "/* 00000000: 12345678 9ABCDEF0 */ " + first + " = " + R1_TEXT + ";\n" +
-                         "/* 00000008: 02000000 00000001 */ " + first + " = " + R2_TEXT + ";\n");
+    EXPECT_EQ(r.out, "/* 00000000: 12345678 9ABCDEF0 */ *(" + first + ") = " + R1_TEXT + ";\n" +
+                         "/* 00000008: 02000000 00000001 */ *(" + first + ") = " + R2_TEXT + ";\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }

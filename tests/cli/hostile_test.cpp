@@ -63,7 +63,7 @@ const cli_case cases[] = {
     {"d_format_directive", {"-d", "%n"}, "", message("invalid input data: %"), 255},
 
     // Texts that a careless format would interpret.
-    {"g_format_directives", {"-i", "-g", "%s%n%x%%", "-d", R1}, "%s%n%x%% = " + R1_TEXT + ";\n", "", 0},
+    {"g_format_directives", {"-i", "-g", "%s%n%x%%", "-d", R1}, "*(%s%n%x%%) = " + R1_TEXT + ";\n", "", 0},
     {"unrecognized_format_directives", {"-f", "@0", "%s%n"}, "", message("unrecognized option: %s%n"), 255, {""}},
     {"bad_n_format_directives", {"-n", "%n", "-d"}, "", message("bad number given for -n: %n"), 255},
 
@@ -318,7 +318,7 @@ TEST(hostile_arguments, TwentyThousandRepeatedOptions)
     setup.args.push_back("-d");
     setup.args.push_back(R1);
     process_result r = run_process(TESSEL_BIN, setup);
-    EXPECT_EQ(r.out, "odd = " + R1_TEXT + ";\n");
+    EXPECT_EQ(r.out, "*(odd) = " + R1_TEXT + ";\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -333,7 +333,7 @@ TEST(hostile_arguments, LongDynamicTextOverManyBlocks)
     std::string expected;
     for (int i = 0; i < 12; ++i) {
         setup.args.push_back(i % 2 == 0 ? R1 : R2);
-        expected += first + " = " + (i % 2 == 0 ? R1_TEXT : R2_TEXT) + ";\n";
+        expected += "*(" + first + ") = " + (i % 2 == 0 ? R1_TEXT : R2_TEXT) + ";\n";
     }
     process_result r = run_process(TESSEL_BIN, setup);
     EXPECT_EQ(r.out.size(), expected.size());

@@ -1,6 +1,8 @@
-// The streamed passes give exactly the records of disassemble, whatever
-// blocks the commands arrive in: folds across block edges, runs cut by the
-// end of the input, malformed commands and the end of the display list.
+// The passes give the records of the plain passes over the whole list,
+// whatever blocks the commands arrive in, called as the loader calls them:
+// after each whole block while the input arrives, then once with all of it.
+// Folds across block edges, runs cut by the end of the input, malformed
+// commands and the end of the display list.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,95 +12,115 @@
 #include "core/passes.h"
 #include "core/vector.h"
 #include "support/encode.h"
+#include "support/long_lists.h"
+#include "support/reference.h"
 #include "support/support.h"
 
 namespace tessel {
 namespace {
 
 using namespace encode;
+using test::back_to_back_runs;
+using test::damaged;
+using test::ended_at;
 
 bool same_record(const macro_rec &a, const macro_rec &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The records the stream gives when the commands arrive block commands at
-// a time, and its result.
+// The records of the stream when blocks of `block` commands arrive, and
+// its result; -2 when it stalled or asked for commands it had been told
+// were all.
 std::vector<macro_rec> streamed(const std::vector<unsigned char> &bytes, uint64_t block, int32_t *result)
 {
     uint64_t count = bytes.size() / 8;
     pass_stream s;
     pass_stream_init(&s);
     std::vector<macro_rec> out;
-    for (uint64_t available = 0;;) {
-        available = available + block < count ? available + block : count;
-        bool complete = available == count;
-        while (const macro_rec *rec = pass_stream_next(&s, bytes.data(), available, complete))
+    const macro_rec *rec = nullptr;
+    stream_answer answer = STREAM_WANTS_COMMANDS;
+    for (uint64_t available = block; available <= count && pass_stream_wants_commands(s); available += block) {
+        while ((answer = pass_stream_next(&s, bytes.data(), available, false, &rec)) == STREAM_RECORD)
             out.push_back(*rec);
-        if (complete || !pass_stream_wants_commands(s))
-            break;
+        if (answer == STREAM_STALLED) {
+            *result = -2;
+            return out;
+        }
     }
-    while (const macro_rec *rec = pass_stream_next(&s, bytes.data(), count, true))
+    while ((answer = pass_stream_next(&s, bytes.data(), count, true, &rec)) == STREAM_RECORD)
         out.push_back(*rec);
-    *result = pass_stream_result(s);
+    *result = answer == STREAM_ENDED ? pass_stream_result(s) : -2;
     return out;
 }
 
-void expect_same_as_disassemble(const std::vector<unsigned char> &bytes)
+void expect_same_as_reference(const std::vector<unsigned char> &bytes, std::vector<uint64_t> blocks)
 {
-    vector records;
-    int32_t expected = disassemble(&records, bytes.data(), static_cast<int32_t>(bytes.size() / 8));
-    for (uint64_t block : {1, 3, 7, 16, 17, 1000}) {
-        int32_t result = -2;
+    test::reference_result expected = test::reference_passes(bytes.data(), bytes.size() / 8);
+    for (uint64_t block : blocks) {
+        int32_t result = -3;
         std::vector<macro_rec> got = streamed(bytes, block, &result);
-        EXPECT_EQ(result, expected) << "block " << block;
-        ASSERT_EQ(got.size(), records.size) << "block " << block;
+        EXPECT_EQ(result, expected.status) << "block " << block;
+        ASSERT_EQ(got.size(), expected.records.size()) << "block " << block;
         for (size_t i = 0; i < got.size(); ++i)
-            EXPECT_TRUE(same_record(got[i], *static_cast<macro_rec *>(vector_at(&records, i))))
-                << "record " << i << ", block " << block;
+            ASSERT_TRUE(same_record(got[i], expected.records[i])) << "record " << i << ", block " << block;
     }
-    vector_free(&records);
 }
 
-command_list runs_back_to_back()
-{
-    command_list list;
-    texture_load t;
-    for (int i = 0; i < 12; ++i) {
-        append(list, block_load_run(t));
-        append(list, tlut_pal16_run(static_cast<uint32_t>(i), 0x02000000));
-        append(list, set_lights(0x06000000, 1 + static_cast<uint32_t>(i % 7)));
-        append(list, texture_rectangle(0, 0, 64, 64, 0, 32, 64, 1024, 1024));
-        list.push_back(pipe_sync());
-    }
-    return list;
-}
+const std::vector<uint64_t> small_blocks = {1, 3, 7, 16, 17, 63, 64, 65, 1000};
 
 TEST(pass_stream, RunsBackToBackAndCutByTheEnd)
 {
-    command_list list = runs_back_to_back();
-    expect_same_as_disassemble(to_bytes(list));
-    list.resize(list.size() - 3); // the last light setup loses its end
-    expect_same_as_disassemble(to_bytes(list));
+    command_list list = back_to_back_runs(300);
+    expect_same_as_reference(to_bytes(list), small_blocks);
+    list.resize(list.size() - 3); // the last run loses its end
+    expect_same_as_reference(to_bytes(list), small_blocks);
+}
+
+// Past 16,384 commands, in blocks of the size the loader reads: the last,
+// completing call has to decode more than a window at once.
+TEST(pass_stream, LongListsInTheLoadersBlocks)
+{
+    for (size_t length : {16400, 17000, 40000}) {
+        SCOPED_TRACE(length);
+        command_list list = back_to_back_runs(length);
+        list.resize(length);
+        expect_same_as_reference(to_bytes(list), {16384, 16384 + 5, 4096, 1000, 7});
+    }
 }
 
 TEST(pass_stream, StopsWhereTheFirstPassStops)
 {
-    command_list list = runs_back_to_back();
+    command_list list = back_to_back_runs(300);
     command_list malformed = list;
     malformed.insert(malformed.begin() + 40, vertex(0x06000000, 4, 0));
     malformed[40].w0 ^= 1; // a count that does not match its length
-    expect_same_as_disassemble(to_bytes(malformed));
+    expect_same_as_reference(to_bytes(malformed), small_blocks);
     {
         test::flag_scope ignore(true);
-        expect_same_as_disassemble(to_bytes(malformed));
+        expect_same_as_reference(to_bytes(malformed), small_blocks);
     }
-    command_list ended = list;
-    ended.insert(ended.begin() + 23, end_display_list());
-    expect_same_as_disassemble(to_bytes(ended));
+    for (size_t at : {0, 1, 23, 62, 63, 64, 65, 200})
+        for (bool branch : {false, true})
+            expect_same_as_reference(to_bytes(ended_at(list, at, branch)), {1, 16, 64, 1000});
 }
 
-TEST(pass_stream, RandomCommands)
+TEST(pass_stream, RandomAndDamagedCommands)
 {
     test::flag_scope ignore(true);
-    expect_same_as_disassemble(to_bytes(random_run_commands(7, 4000)));
+    expect_same_as_reference(to_bytes(random_run_commands(7, 4000)), small_blocks);
+    expect_same_as_reference(to_bytes(damaged(back_to_back_runs(4000), 11, 20)), small_blocks);
+}
+
+// disassemble is the same passes over a whole buffer.
+TEST(pass_stream, DisassembleGivesTheSameRecords)
+{
+    test::flag_scope ignore(true);
+    std::vector<unsigned char> bytes = to_bytes(damaged(back_to_back_runs(3000), 5, 30));
+    test::reference_result expected = test::reference_passes(bytes.data(), bytes.size() / 8);
+    vector records;
+    EXPECT_EQ(disassemble(&records, bytes.data(), static_cast<int32_t>(bytes.size() / 8)), 0);
+    ASSERT_EQ(records.size, expected.records.size());
+    for (size_t i = 0; i < expected.records.size(); ++i)
+        ASSERT_TRUE(same_record(*static_cast<macro_rec *>(vector_at(&records, i)), expected.records[i])) << i;
+    vector_free(&records);
 }
 
 } // namespace

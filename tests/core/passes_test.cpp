@@ -80,17 +80,28 @@ void *limited_realloc(void *block, size_t bytes)
     return allocations_left-- > 0 ? std::realloc(block, bytes) : nullptr;
 }
 
-TEST_F(passes_test, OutOfMemoryKeepsWhatWasDecodedUnfolded)
+TEST_F(passes_test, OutOfMemoryKeepsTheRecordsBeforeIt)
 {
+    std::vector<uint32_t> words = {0xE7000000, 0, 0xE7000000, 0, 0xE7000000, 0};
+    words.insert(words.end(), palette.begin(), palette.end());
+    words.insert(words.end(), {0xE7000000, 0, 0xE7000000, 0});
     allocations_left = 3; // capacities 1, 2 and 4: the fifth record fails
     vector_realloc = limited_realloc;
-    int32_t result = run(palette, 6);
+    int32_t result = run(words, 11);
     vector_realloc = std::realloc;
 
     EXPECT_EQ(result, -1);
     ASSERT_EQ(records.size, 4u);
-    EXPECT_EQ(at(0).id, ID_DP_SET_TEXTURE_IMAGE); // the second pass did not run
-    EXPECT_EQ(at(3).id, ID_DP_LOAD_SYNC);
+    EXPECT_EQ(at(2).id, ID_DP_PIPE_SYNC);
+    EXPECT_EQ(at(3).id, ID_DP_LOAD_TLUT_PAL16);
+}
+
+// A negative count reads nothing: disassemble cannot know how long the
+// bytes are.
+TEST_F(passes_test, NegativeCountReadsNothing)
+{
+    EXPECT_EQ(disassemble(&records, nullptr, -1), 0);
+    EXPECT_EQ(records.size, 0u);
 }
 
 } // namespace

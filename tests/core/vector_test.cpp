@@ -33,9 +33,6 @@ TEST_F(vector_test, InitIsEmptyWithoutStorage)
     EXPECT_EQ(v.size, 0u);
     EXPECT_EQ(v.capacity, 0u);
     EXPECT_EQ(v.begin, nullptr);
-    EXPECT_EQ(v.end, nullptr);
-    EXPECT_EQ(v.rbegin, nullptr);
-    EXPECT_EQ(v.rend, nullptr);
     EXPECT_EQ(vector_at(&v, 0), nullptr);
 }
 
@@ -48,9 +45,6 @@ TEST_F(vector_test, CapacityDoublesOneElementAtATime)
     }
     for (uint32_t i = 0; i < 9; ++i)
         EXPECT_EQ(at(i), i);
-    EXPECT_EQ(v.end, v.begin + 9 * 4);
-    EXPECT_EQ(v.rbegin, v.begin + 8 * 4);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(v.rend), reinterpret_cast<uintptr_t>(v.begin) - 4);
 }
 
 TEST(vector_growth, EightBytesAtATimeGrowsByEights)
@@ -114,7 +108,6 @@ TEST_F(vector_test, FailedGrowthLeavesTheVectorUnchanged)
     EXPECT_EQ(v.size, before.size);
     EXPECT_EQ(v.capacity, before.capacity);
     EXPECT_EQ(v.begin, before.begin);
-    EXPECT_EQ(v.end, before.end);
     EXPECT_EQ(at(0), 10u);
     EXPECT_EQ(at(1), 20u);
 }
@@ -154,7 +147,11 @@ TEST_F(vector_test, EraseRefusals)
     vector_push_back(&v, 3, values);
     EXPECT_EQ(vector_erase(&v, 3, 0), 0); // position at size: what the second pass asks when nothing folded
     EXPECT_EQ(vector_erase(&v, 0, 4), 0); // more than the size
+    EXPECT_EQ(vector_erase(&v, 2, 2), 0); // a range that runs past the end
+    EXPECT_EQ(vector_erase(&v, 1, UINT64_MAX), 0);
     EXPECT_EQ(v.size, 3u);
+    EXPECT_EQ(at(0), 1u);
+    EXPECT_EQ(at(2), 3u);
 }
 
 TEST_F(vector_test, EraseMovesTheTailDownOrEmptiesKeepingStorage)
@@ -165,15 +162,11 @@ TEST_F(vector_test, EraseMovesTheTailDownOrEmptiesKeepingStorage)
     ASSERT_EQ(v.size, 2u);
     EXPECT_EQ(at(0), 1u);
     EXPECT_EQ(at(1), 4u);
-    EXPECT_EQ(v.rbegin, v.begin + 4);
 
     unsigned char *storage = v.begin;
     EXPECT_EQ(vector_erase(&v, 0, 2), 1);
     EXPECT_EQ(v.size, 0u);
     EXPECT_EQ(v.begin, storage);
-    EXPECT_EQ(v.end, storage);
-    EXPECT_EQ(v.rbegin, storage);
-    EXPECT_EQ(v.rend, storage);
     EXPECT_EQ(vector_at(&v, 0), nullptr);
 }
 

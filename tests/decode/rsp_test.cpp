@@ -75,8 +75,10 @@ TEST(rsp_decode, StateCommands)
         {0x00FFFFFF, 0xDEADBEEF, "gsSPNoOp()", 0},
         {0x01000040, 0x12345678, "gsSPMatrix(0x12345678, G_MTX_NOPUSH | G_MTX_MUL | G_MTX_MODELVIEW)", 0},
         {0x01070040, 0x80100000, "gsSPMatrix(0x80100000, G_MTX_PUSH | G_MTX_LOAD | G_MTX_PROJECTION)", 0},
-        // A wrong matrix size is malformed but marks no argument.
-        {0x01030080, 0x12345678, "gsSPMatrix(0x12345678, G_MTX_NOPUSH | G_MTX_LOAD | G_MTX_PROJECTION)", 1},
+        // A wrong matrix size is malformed, and no argument holds it to
+        // mark: the raw form shows it.
+        {0x01030080, 0x12345678, "(Gfx){0x01030080, 0x12345678}", 1},
+        {0x0100403F, 0x06000000, "(Gfx){0x0100403F, 0x06000000}", 1},
         {0xBD000000, 0x00000001, "gsSPPopMatrix(G_MTX_PROJECTION)", 0},
         {0xBD000000, 0x00000002, "gsSPPopMatrix(2)", 0},
         {0xB7000000, 0x00022205,
@@ -119,8 +121,9 @@ TEST(rsp_decode, BranchZ)
         {0xB000F006, 0x80000000, "gsBranchZ(3, 0.0302743, 1, 1023, G_BZ_PERSP, 0, 1023)", 0},
         {0xB000F007, 0x00000000, "gsBranchZ(3 /* INVALID */, 1, 1, 1023, G_BZ_PERSP, 0, 1023)", 1},
         {0xB0014006, 0x00000000, "gsBranchZ(3 /* INVALID */, 1, 1, 1023, G_BZ_PERSP, 0, 1023)", 1},
-        // 16 is no multiple of 5, yet 16 / 5 is the vertex: malformed, unmarked.
-        {0xB0010006, 0x00000000, "gsBranchZ(3, 1, 1, 1023, G_BZ_PERSP, 0, 1023)", 1},
+        // 16 is no multiple of 5, yet 16 / 5 is the vertex: malformed with
+        // no argument to mark, so the raw form shows it.
+        {0xB0010006, 0x00000000, "(Gfx){0xB0010006, 0x00000000}", 1},
     };
     expect_decodes(cases);
 }

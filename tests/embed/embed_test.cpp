@@ -14,7 +14,7 @@ namespace {
 // A command whose opcode no decoder handles, and its texts.
 const std::vector<unsigned char> RAW = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0};
 const char *RAW_STATIC = "(Gfx){0x12345678, 0x9ABCDEF0}";
-const char *RAW_DYNAMIC = "glistp++ = (Gfx){0x12345678, 0x9ABCDEF0}";
+const char *RAW_DYNAMIC = "*(glistp++) = (Gfx){0x12345678, 0x9ABCDEF0}";
 
 // gsSPVertex(0x06000000, 4, 0) and gsSPEndDisplayList().
 const std::vector<unsigned char> VERTEX_END = {0x04, 0x00, 0x10, 0x3F, 0x06, 0x00, 0x00, 0x00,
@@ -52,7 +52,7 @@ TEST(Embed, RawCommandInBothForms)
     EXPECT_EQ(tessel::n_gfx(list[0]), 1);
     EXPECT_EQ(tessel::render_static(list[0]), RAW_STATIC);
     EXPECT_EQ(tessel::render_dynamic(list[0], "glistp++"), RAW_DYNAMIC);
-    EXPECT_EQ(tessel::render_dynamic(list[0], nullptr), " = (Gfx){0x12345678, 0x9ABCDEF0}");
+    EXPECT_EQ(tessel::render_dynamic(list[0], nullptr), "*() = (Gfx){0x12345678, 0x9ABCDEF0}");
 }
 
 TEST(Embed, VertexAndEndInBothForms)
