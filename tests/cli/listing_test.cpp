@@ -67,6 +67,20 @@ const cli_case cases[] = {
     {"folding_around_malformed_with_i", args({"-i", "-d"}, PALETTE + " 0400103E06000000 " + PALETTE),
      "{\n    " + PALETTE_TEXT + ",\n    gsSPVertex(0x06000000, 4 /* INVALID */, 0),\n    " + PALETTE_TEXT + ",\n}\n",
      "", 0},
+    // Under -i no fold takes in a malformed command, and a malformed
+    // command that marks no argument keeps its raw form: nothing reads as
+    // a clean macro that would rebuild other bytes.
+    {"branch_fold_stops_at_malformed_with_i", args({"-i", "-d"}, "B400000006001000 B000F00701FF8000"),
+     "{\n    gsDPHalf1(0x06001000),\n    gsBranchZ(3 /* INVALID */, 2, 1, 1023, G_BZ_PERSP, 0, 1023),\n}\n", "", 0},
+    {"branch_folds_when_well_formed", args({"-d"}, "B400000006001000 B000F00601FF8000"),
+     "{\n    gsSPBranchLessZ(0x06001000, 3, 2, 1, 1023, G_BZ_PERSP),\n}\n", "", 0},
+    {"lights_fold_stops_at_marked_count_with_i",
+     args({"-i", "-d"}, "BC00000280000041 0386001006000008 0388001006000000"),
+     "{\n    gsSPNumLights(1 /* INVALID */),\n    gsSPLight(0x06000008, 1),\n    gsSPLight(0x06000000, 2),\n}\n", "",
+     0},
+    {"matrix_of_wrong_size_is_raw_with_i", args({"-i", "-d"}, "0100400806000000"),
+     "{\n    (Gfx){0x01004008, 0x06000000},\n}\n", "", 0},
+    {"matrix_of_wrong_size_ends_the_list", args({"-d"}, "0100400806000000"), "{\n}\n", "", 1},
     {"folded_offsets_advance", args({"-p", "-d"}, PALETTE + " E700000000000000"),
      "{\n    /* 00000000: */ " + PALETTE_TEXT + ",\n    /* 00000030: */ gsDPPipeSync(),\n}\n", "", 0},
     {"folded_raw_words", args({"-r", "-a", "8", "-p", "-d"}, "0000000000000000 " + PALETTE),

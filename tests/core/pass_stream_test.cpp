@@ -51,9 +51,10 @@ std::vector<macro_rec> streamed(const std::vector<unsigned char> &bytes, uint64_
     return out;
 }
 
-void expect_same_as_reference(const std::vector<unsigned char> &bytes, std::vector<uint64_t> blocks)
+void expect_same_as_reference(const std::vector<unsigned char> &bytes, std::vector<uint64_t> blocks,
+                              uint64_t window = UINT64_MAX)
 {
-    test::reference_result expected = test::reference_passes(bytes.data(), bytes.size() / 8);
+    test::reference_result expected = test::reference_passes(bytes.data(), bytes.size() / 8, window);
     for (uint64_t block : blocks) {
         int32_t result = -3;
         std::vector<macro_rec> got = streamed(bytes, block, &result);
@@ -82,7 +83,24 @@ TEST(pass_stream, LongListsInTheLoadersBlocks)
         SCOPED_TRACE(length);
         command_list list = back_to_back_runs(length);
         list.resize(length);
-        expect_same_as_reference(to_bytes(list), {16384, 16384 + 5, 4096, 1000, 7});
+        expect_same_as_reference(to_bytes(list), {16384, 16384 + 5, 4096, 1000, 7}, length > 20000 ? 64 : UINT64_MAX);
+    }
+}
+
+// Every way the last block can meet the window: the records that the
+// calls before the last leave ahead, and the room behind them, depend on
+// where the blocks end; the last call has to go on to the end of the list
+// whatever they are.
+TEST(pass_stream, EveryMeetingOfTheLastBlockAndTheWindow)
+{
+    command_list runs = back_to_back_runs(400);
+    for (size_t length = 300; length < 340; ++length) {
+        SCOPED_TRACE(length);
+        std::vector<unsigned char> bytes = to_bytes(command_list(runs.begin(), runs.begin() + length));
+        std::vector<uint64_t> blocks;
+        for (uint64_t block = 17; block < 90; ++block)
+            blocks.push_back(block);
+        expect_same_as_reference(bytes, blocks);
     }
 }
 
@@ -107,6 +125,19 @@ TEST(pass_stream, RandomAndDamagedCommands)
     test::flag_scope ignore(true);
     expect_same_as_reference(to_bytes(random_run_commands(7, 4000)), small_blocks);
     expect_same_as_reference(to_bytes(damaged(back_to_back_runs(4000), 11, 20)), small_blocks);
+}
+
+// The plain passes give a recogniser every clean record to the end of the
+// list; the long-list tests give them a window of 64 records, which must
+// make no difference.
+TEST(pass_stream, ReferenceWindowChangesNothing)
+{
+    std::vector<unsigned char> bytes = to_bytes(back_to_back_runs(17000));
+    test::reference_result whole = test::reference_passes(bytes.data(), bytes.size() / 8);
+    test::reference_result window = test::reference_passes(bytes.data(), bytes.size() / 8, 64);
+    ASSERT_EQ(whole.records.size(), window.records.size());
+    for (size_t i = 0; i < whole.records.size(); ++i)
+        ASSERT_TRUE(same_record(whole.records[i], window.records[i])) << i;
 }
 
 // disassemble is the same passes over a whole buffer.
