@@ -15,6 +15,8 @@
 #include "core/passes.h"
 #include "core/vector.h"
 #include "main/listing.h"
+#include "main/output.h"
+#include "support/reference.h"
 
 // The input: one byte of options, one byte giving the length of the -g text,
 // the -g text, then the commands.
@@ -22,6 +24,10 @@
 //   bit 1  plain fixed-point numbers (-x)
 //   bit 2  decimal colors (-dc)
 //   bit 3  memory runs out after (bits 4 to 7) growths of a vector
+// Without bit 3, bit 4 chooses the long mode: two bytes after the -g text
+// give the block size in commands less one, the commands are repeated past
+// 16,384 and listed a block at a time (with -p when bit 5 is set, with -r
+// when bit 6 is, dynamic when there is a -g text).
 
 namespace {
 
@@ -62,7 +68,7 @@ bool printable(const char *text, size_t length)
 std::string expected_dynamic(const macro_rec &rec, const std::string &text, const std::string &first_arg)
 {
     if (rec.id == ID_GFX)
-        return first_arg + " = " + text;
+        return "*(" + first_arg + ") = " + text;
     size_t open = text.find('(');
     std::string name = text.substr(0, open);
     std::string args = text.substr(open + 1, text.size() - open - 2);
@@ -96,34 +102,53 @@ void check_record(const macro_rec &rec, const std::string &first_arg)
     std::free(buf);
 }
 
-// The passes done the plain way, one record at a time over the whole rest
-// of the list: the record list and status that disassemble has to match.
+// The record list and status of the plain passes over the whole list,
+// which disassemble has to match.
 void check_against_reference(const vector &records, const unsigned char *commands, int32_t count, int32_t status)
 {
-    std::vector<macro_rec> list;
-    int32_t reference_status = 0;
-    for (int32_t k = 0; k < count; ++k) {
-        macro_rec rec;
-        reference_status = decode_gfx(&rec, commands + 8 * k);
-        if (reference_status != 0 && !ignore_errors)
-            break;
-        list.push_back(rec);
-        if (rec.id == ID_SP_BRANCH_LIST || rec.id == ID_SP_END_DISPLAY_LIST)
-            break;
-    }
-    for (size_t i = 0; i < list.size(); ++i)
-        list.resize(list.size() - apply_sequences(&list[i], static_cast<int32_t>(list.size() - i)));
-    reference_status = reference_status == 0 || ignore_errors ? 0 : 1;
-
-    check(status == reference_status, "status differs from the plain passes");
-    check(records.size == list.size(), "record count differs from the plain passes");
-    for (size_t i = 0; i < list.size(); ++i) {
+    test::reference_result reference = test::reference_passes(commands, static_cast<uint64_t>(count));
+    check(status == reference.status, "status differs from the plain passes");
+    check(records.size == reference.records.size(), "record count differs from the plain passes");
+    for (size_t i = 0; i < reference.records.size(); ++i) {
         const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
-        bool same = rec.id == list[i].id && rec.n_gfx == list[i].n_gfx;
-        for (int a = 0; a < MAX_ARGS; ++a)
-            same = same && rec.arg[a] == list[i].arg[a] && rec.fmt[a] == list[i].fmt[a];
-        check(same, "record differs from the plain passes");
+        check(std::memcmp(&rec, &reference.records[i], sizeof rec) == 0, "record differs from the plain passes");
     }
+}
+
+// Long mode: the commands repeated past 16,384, listed as the program
+// lists its input, a block of `block` commands at a time while it arrives
+// and then all of it, must give the listing of the plain passes.
+void check_long_listing(const unsigned char *commands, size_t count, size_t block, const listing_style &style)
+{
+    std::vector<unsigned char> bytes;
+    size_t length = count == 0 ? 0 : 16385 + 8 * count;
+    for (size_t k = 0; k < length; ++k)
+        bytes.insert(bytes.end(), commands + 8 * (k % count), commands + 8 * (k % count) + 8);
+
+    char *text = nullptr;
+    size_t text_size = 0;
+    std::FILE *file = open_memstream(&text, &text_size);
+    check(file != nullptr, "no memory stream");
+    output out;
+    check(output_open(&out, file, 1 << 22, 1 << 20), "out of memory for the output");
+    listing l;
+    listing_begin(&l, &out, style);
+    vector arrived{1, 0, bytes.size(), bytes.data()};
+    for (size_t k = block; k <= length && listing_wants_commands(l); k += block) {
+        arrived.size = 8 * k;
+        listing_advance(&l, arrived, false);
+    }
+    arrived.size = bytes.size();
+    listing_advance(&l, arrived, true);
+    int32_t status = listing_end(&l);
+    check(output_close(&out) == 0, "the listing could not be written");
+    std::fclose(file);
+
+    int32_t reference_status = -2;
+    std::string reference = test::reference_listing(bytes.data(), length, style, &reference_status, 64);
+    check(status == reference_status, "long listing: status differs from the plain passes");
+    check(std::string(text, text_size) == reference, "long listing differs from the plain passes");
+    std::free(text);
 }
 
 } // namespace
@@ -146,6 +171,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     use_q_macros = (options & 2) == 0;
     decimal_colors = (options & 4) != 0;
     bool failing = (options & 8) != 0;
+    if (!failing && (options & 16) != 0) {
+        if (size < 4 + first_arg_length)
+            return 0;
+        size_t block = 1 + (size_t{commands[0]} << 8 | commands[1]);
+        listing_style style{first_arg_length > 0 ? first_arg.c_str() : nullptr, (options & 32) != 0,
+                            (options & 64) != 0, 0};
+        check_long_listing(commands + 2, (size - 4 - first_arg_length) / 8, block, style);
+        return 0;
+    }
     vector_realloc_fn realloc_before = vector_realloc;
     if (failing) {
         growths_left = options >> 4;

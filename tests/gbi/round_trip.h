@@ -174,7 +174,15 @@ inline process_result run_shell(const std::string &command)
     return r;
 }
 
-inline std::string quoted(const std::filesystem::path &p) { return "'" + p.string() + "'"; }
+inline std::string quoted(const std::filesystem::path &p)
+{
+    // Appended piece by piece: the compiler warns falsely of an overlap in
+    // "'" + text + "'".
+    std::string text = "'";
+    text += p.string();
+    text += '\'';
+    return text;
+}
 
 // Compiles the cases into one program; the C89 check covers both forms.
 inline process_result compile(const std::vector<const gbi_case *> &cases,

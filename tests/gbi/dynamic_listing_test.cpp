@@ -1,0 +1,185 @@
+// Whole dynamic listings of random and damaged lists, made with -i, pasted
+// into a C function and compiled with the companion header: every line
+// compiles, raw records among them, and every line that shows each bit of
+// its commands stores exactly those commands. A line shows each bit when
+// flipping any one bit of its commands changes its text; lines whose macro
+// the stand-in header lacks are stepped over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/passes.h"
+#include "core/vector.h"
+#include "gbi/round_trip.h"
+#include "support/long_lists.h"
+#include "support/support.h"
+
+namespace tessel::test {
+namespace {
+
+using namespace gbi_detail;
+
+struct listed_line {
+    uint32_t offset;    // of its first command
+    uint32_t commands;  // how many it stands for
+    std::string macro;  // the name it begins with, empty for a raw record
+    std::string text;   // the statement
+    bool exact = false; // it shows every bit of its commands
+};
+
+// The listing text of commands alone, under -i.
+std::string text_of_commands(const std::vector<unsigned char> &bytes)
+{
+    vector records;
+    disassemble(&records, bytes.data(), static_cast<int32_t>(bytes.size() / 8));
+    std::string text;
+    for (uint64_t i = 0; i < records.size; ++i)
+        text += test::text_of(*static_cast<const macro_rec *>(vector_at(&records, i))) + "\n";
+    vector_free(&records);
+    return text;
+}
+
+bool shows_every_bit(const std::vector<unsigned char> &bytes)
+{
+    std::string text = text_of_commands(bytes);
+    std::vector<unsigned char> flipped = bytes;
+    for (size_t bit = 0; bit < 8 * bytes.size(); ++bit) {
+        flipped[bit / 8] ^= static_cast<unsigned char>(1u << (bit % 8));
+        bool same = text_of_commands(flipped) == text;
+        flipped[bit / 8] = bytes[bit / 8];
+        if (same)
+            return false;
+    }
+    return true;
+}
+
+// The lines of a listing made with -p -g glistp++, each with its offset.
+std::vector<listed_line> parse(const std::string &listing, size_t total_commands)
+{
+    std::vector<listed_line> lines;
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);) {
+        listed_line l;
+        l.offset = static_cast<uint32_t>(std::stoul(line.substr(3, 8), nullptr, 16));
+        l.text = line.substr(16);
+        if (l.text.compare(0, 2, "*(") != 0)
+            l.macro = l.text.substr(0, l.text.find('('));
+        lines.push_back(l);
+    }
+    for (size_t k = 0; k < lines.size(); ++k) {
+        uint32_t end = k + 1 < lines.size() ? lines[k + 1].offset : static_cast<uint32_t>(8 * total_commands);
+        lines[k].commands = (end - lines[k].offset) / 8;
+    }
+    return lines;
+}
+
+// A C program that stores the lines through glistp and prints, for every
+// exact line, whether it stored its commands.
+std::string program(const std::vector<listed_line> &lines, const std::vector<unsigned char> &bytes)
+{
+    std::ostringstream src;
+    src << "#include <stdio.h>\n#include \"standin.h\"\n#include <tessel/gbi_extra.h>\n\n"
+        << "static const unsigned int words[] = {\n";
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
+        src << "0x"
+            << hex_word(uint32_t{bytes[i]} << 24 | uint32_t{bytes[i + 1]} << 16 | uint32_t{bytes[i + 2]} << 8 |
+                        bytes[i + 3])
+            << "U,\n";
+    src << "};\nstatic Gfx buffer[" << bytes.size() / 8 + 1 << "];\nstatic Gfx *ends[" << lines.size() + 1
+        << "];\nstatic int compiled[" << lines.size() + 1 << "];\n\nstatic void fill(Gfx *glistp)\n{\n";
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const listed_line &l = lines[k];
+        if (l.macro.empty())
+            src << l.text << "\ncompiled[" << k << "] = 1;\n";
+        else
+            src << "#ifdef " << l.macro << "\n"
+                << l.text << "\ncompiled[" << k << "] = 1;\n#else\nglistp += " << l.commands << ";\n#endif\n";
+        src << "ends[" << k << "] = glistp;\n";
+    }
+    src << "}\n\nint main(void)\n{\n    unsigned k, i, start = 0, exact = 0, wrong = 0;\n"
+        << "    static const unsigned char is_exact[] = {";
+    for (const listed_line &l : lines)
+        src << (l.exact ? "1," : "0,");
+    src << "0};\n    fill(buffer);\n    for (k = 0; k < " << lines.size() << "; ++k) {\n"
+        << R"(        unsigned end = (unsigned)(ends[k] - buffer);
+        if (compiled[k] && is_exact[k]) {
+            ++exact;
+            for (i = start; i < end; ++i)
+                if (buffer[i].words.w0 != words[2 * i] || buffer[i].words.w1 != words[2 * i + 1]) {
+                    printf("line %u: command %u is %08X %08X, expected %08X %08X\n", k, i, buffer[i].words.w0,
+                           buffer[i].words.w1, words[2 * i], words[2 * i + 1]);
+                    ++wrong;
+                    break;
+                }
+        }
+        start = end;
+    }
+    printf("%u exact lines, %u wrong\n", exact, wrong);
+    return wrong != 0;
+}
+)";
+    return src.str();
+}
+
+void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned char> &bytes)
+{
+    SCOPED_TRACE(name);
+    std::filesystem::path dir = std::filesystem::path(TESSEL_GBI_WORK_DIR) / ("dynamic_" + name);
+    std::filesystem::create_directories(dir);
+    std::filesystem::path input = dir / "input.bin", source = dir / "listing.c", binary = dir / "listing";
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    process_setup setup;
+    setup.args = {"-i", "-p", "-g", "glistp++", "-f", input.string()};
+    process_result listed = run_process(TESSEL_BIN, setup);
+    ASSERT_EQ(listed.status, 0) << listed.err;
+
+    std::vector<listed_line> lines = parse(listed.out, bytes.size() / 8);
+    {
+        test::flag_scope ignore(true);
+        for (listed_line &l : lines) {
+            auto first = bytes.begin() + 8 * static_cast<std::ptrdiff_t>(l.offset / 8);
+            l.exact = l.macro.empty() || shows_every_bit(std::vector<unsigned char>(first, first + 8 * l.commands));
+        }
+    }
+    std::ofstream(source) << program(lines, bytes);
+    // The raw records are compound literals, which need C99; they leave the
+    // braces of the union's first member out, as an initialiser may.
+    process_result built =
+        run_shell(std::string(TESSEL_CC) + " -std=c99 -pedantic-errors -Wall -Wextra -Wno-missing-braces -Werror -I" +
+                  quoted(TESSEL_GBI_STANDIN_DIR) + " -I" + quoted(TESSEL_INCLUDE_DIR) + " -o " + quoted(binary) + " " +
+                  quoted(source));
+    ASSERT_EQ(built.status, 0) << built.out.substr(0, 4000);
+    process_result ran = run_shell(quoted(binary));
+    EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 4000);
+}
+
+// Commands of opcodes that no decoder reads, mixed into the random runs:
+// raw records everywhere.
+std::vector<unsigned char> with_raw_commands(encode::command_list list, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    const uint32_t raw_opcodes[] = {0x02, 0x05, 0x07, 0x12, 0x7F, 0xB2, 0xC8, 0xCF, 0xD5, 0xDF, 0xF1};
+    for (size_t i = 0; i < list.size(); i += 1 + random() % 5)
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(i),
+                    {raw_opcodes[random() % 11] << 24 | (static_cast<uint32_t>(random()) & 0xFFFFFF),
+                     static_cast<uint32_t>(random())});
+    return encode::to_bytes(list);
+}
+
+TEST(dynamic_listing, RandomListsRebuildTheirCommands)
+{
+    expect_listing_rebuilds("random", with_raw_commands(encode::random_run_commands(21, 1500), 1));
+}
+
+TEST(dynamic_listing, DamagedListsRebuildTheirCommands)
+{
+    expect_listing_rebuilds("damaged", encode::to_bytes(damaged(back_to_back_runs(2000), 5, 10)));
+}
+
+} // namespace
+} // namespace tessel::test
