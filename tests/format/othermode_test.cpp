@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "format/format.h"
 #include "format_cases.h"
 #include "main/listing.h"
+#include "support/support.h"
 
 namespace tessel {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 using test::expect_text;
 using test::expect_texts;
 using test::fmt_case;
+using test::fmt_text;
 
 // A call of a general formatter with an explicit mask (or cycle).
 using masked_fmt = int32_t (*)(char *buf, uint32_t value, uint32_t mask);
@@ -51,51 +55,64 @@ void expect_nothing(masked_fmt fmt, uint32_t value, uint32_t mask)
 
 // ---- othermode-H ----
 
-TEST(othermode_hi, EveryFieldValue)
+// The othermode-H fields, each with the shift that fmt_mdsft_hi names, its
+// width and the names of its values in order (none where a value has no
+// name and prints in hexadecimal). Value k of a field is k shifted into
+// place.
+struct hi_field {
+    arg_fmt fmt;
+    const char *shift_name;
+    uint32_t shift, width;
+    std::vector<const char *> names;
+};
+
+// clang-format off
+const hi_field hi_fields[] = {
+    {fmt_alpha_dither,    "G_MDSFT_ALPHADITHER", 4,  2, {"G_AD_PATTERN", "G_AD_NOTPATTERN", "G_AD_NOISE", "G_AD_DISABLE"}},
+    {fmt_color_dither,    "G_MDSFT_RGBDITHER",   6,  2, {"G_CD_MAGICSQ", "G_CD_BAYER", "G_CD_NOISE", "G_CD_DISABLE"}},
+    {fmt_combine_key,     "G_MDSFT_COMBKEY",     8,  1, {"G_CK_NONE", "G_CK_KEY"}},
+    {fmt_texture_convert, "G_MDSFT_TEXTCONV",    9,  3, {"G_TC_CONV", nullptr, nullptr, nullptr, nullptr,
+                                                         "G_TC_FILTCONV", "G_TC_FILT", nullptr}},
+    {fmt_texture_filter,  "G_MDSFT_TEXTFILT",    12, 2, {"G_TF_POINT", nullptr, "G_TF_BILERP", "G_TF_AVERAGE"}},
+    {fmt_texture_lut,     "G_MDSFT_TEXTLUT",     14, 2, {"G_TT_NONE", nullptr, "G_TT_RGBA16", "G_TT_IA16"}},
+    {fmt_texture_lod,     "G_MDSFT_TEXTLOD",     16, 1, {"G_TL_TILE", "G_TL_LOD"}},
+    {fmt_texture_detail,  "G_MDSFT_TEXTDETAIL",  17, 2, {"G_TD_CLAMP", "G_TD_SHARPEN", "G_TD_DETAIL", nullptr}},
+    {fmt_texture_persp,   "G_MDSFT_TEXTPERSP",   19, 1, {"G_TP_NONE", "G_TP_PERSP"}},
+    {fmt_cycle_type,      "G_MDSFT_CYCLETYPE",   20, 2, {"G_CYC_1CYCLE", "G_CYC_2CYCLE", "G_CYC_COPY", "G_CYC_FILL"}},
+    {fmt_pipeline_mode,   "G_MDSFT_PIPELINE",    23, 1, {"G_PM_NPRIMITIVE", "G_PM_1PRIMITIVE"}},
+};
+// clang-format on
+
+// Every value of every field prints under the field's formatter, which
+// prints nothing else for it; the fields do not overlap and leave exactly
+// the leftover bits 0xFF40000F.
+TEST(othermode_hi, EveryFieldValueByItsShift)
 {
-    const fmt_case cases[] = {
-        {fmt_alpha_dither, 0x00, "G_AD_PATTERN"},
-        {fmt_alpha_dither, 0x10, "G_AD_NOTPATTERN"},
-        {fmt_alpha_dither, 0x20, "G_AD_NOISE"},
-        {fmt_alpha_dither, 0x30, "G_AD_DISABLE"},
-        {fmt_color_dither, 0x00, "G_CD_MAGICSQ"},
-        {fmt_color_dither, 0x40, "G_CD_BAYER"},
-        {fmt_color_dither, 0x80, "G_CD_NOISE"},
-        {fmt_color_dither, 0xC0, "G_CD_DISABLE"},
-        {fmt_combine_key, 0x000, "G_CK_NONE"},
-        {fmt_combine_key, 0x100, "G_CK_KEY"},
-        {fmt_texture_convert, 0x000, "G_TC_CONV"},
-        {fmt_texture_convert, 0x200, "0x00000200"},
-        {fmt_texture_convert, 0x400, "0x00000400"},
-        {fmt_texture_convert, 0x600, "0x00000600"},
-        {fmt_texture_convert, 0x800, "0x00000800"},
-        {fmt_texture_convert, 0xA00, "G_TC_FILTCONV"},
-        {fmt_texture_convert, 0xC00, "G_TC_FILT"},
-        {fmt_texture_convert, 0xE00, "0x00000E00"},
-        {fmt_texture_filter, 0x0000, "G_TF_POINT"},
-        {fmt_texture_filter, 0x1000, "0x00001000"},
-        {fmt_texture_filter, 0x2000, "G_TF_BILERP"},
-        {fmt_texture_filter, 0x3000, "G_TF_AVERAGE"},
-        {fmt_texture_lut, 0x0000, "G_TT_NONE"},
-        {fmt_texture_lut, 0x4000, "0x00004000"},
-        {fmt_texture_lut, 0x8000, "G_TT_RGBA16"},
-        {fmt_texture_lut, 0xC000, "G_TT_IA16"},
-        {fmt_texture_lod, 0x00000, "G_TL_TILE"},
-        {fmt_texture_lod, 0x10000, "G_TL_LOD"},
-        {fmt_texture_detail, 0x00000, "G_TD_CLAMP"},
-        {fmt_texture_detail, 0x20000, "G_TD_SHARPEN"},
-        {fmt_texture_detail, 0x40000, "G_TD_DETAIL"},
-        {fmt_texture_detail, 0x60000, "0x00060000"},
-        {fmt_texture_persp, 0x00000, "G_TP_NONE"},
-        {fmt_texture_persp, 0x80000, "G_TP_PERSP"},
-        {fmt_cycle_type, 0x000000, "G_CYC_1CYCLE"},
-        {fmt_cycle_type, 0x100000, "G_CYC_2CYCLE"},
-        {fmt_cycle_type, 0x200000, "G_CYC_COPY"},
-        {fmt_cycle_type, 0x300000, "G_CYC_FILL"},
-        {fmt_pipeline_mode, 0x000000, "G_PM_NPRIMITIVE"},
-        {fmt_pipeline_mode, 0x800000, "G_PM_1PRIMITIVE"},
-    };
-    expect_texts(cases);
+    uint32_t covered = 0;
+    for (const hi_field &field : hi_fields) {
+        SCOPED_TRACE(field.shift_name);
+        EXPECT_EQ(fmt_text(fmt_mdsft_hi, field.shift), field.shift_name);
+        ASSERT_EQ(field.names.size(), size_t{1} << field.width);
+        uint32_t mask = ((1u << field.width) - 1) << field.shift;
+        EXPECT_EQ(covered & mask, 0u);
+        covered |= mask;
+        for (uint32_t k = 0; k < field.names.size(); ++k) {
+            uint32_t value = k << field.shift;
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(value));
+            expect_text(field.fmt, value, field.names[k] != nullptr ? field.names[k] : hex);
+        }
+    }
+    EXPECT_EQ(covered, ~0xFF40000Fu);
+    // No other shift has a name.
+    for (uint32_t shift = 0; shift < 32; ++shift) {
+        bool of_a_field = false;
+        for (const hi_field &field : hi_fields)
+            of_a_field = of_a_field || field.shift == shift;
+        if (!of_a_field) {
+            EXPECT_EQ(fmt_text(fmt_mdsft_hi, shift), std::to_string(shift));
+        }
+    }
 }
 
 // Fields outside the mask print when the value has a bit in them, in field
@@ -164,15 +181,6 @@ TEST(othermode_hi, ShiftNames)
 {
     const fmt_case cases[] = {
         {fmt_mdsft_hi, 4, "G_MDSFT_ALPHADITHER"},
-        {fmt_mdsft_hi, 6, "G_MDSFT_RGBDITHER"},
-        {fmt_mdsft_hi, 8, "G_MDSFT_COMBKEY"},
-        {fmt_mdsft_hi, 9, "G_MDSFT_TEXTCONV"},
-        {fmt_mdsft_hi, 12, "G_MDSFT_TEXTFILT"},
-        {fmt_mdsft_hi, 14, "G_MDSFT_TEXTLUT"},
-        {fmt_mdsft_hi, 16, "G_MDSFT_TEXTLOD"},
-        {fmt_mdsft_hi, 17, "G_MDSFT_TEXTDETAIL"},
-        {fmt_mdsft_hi, 19, "G_MDSFT_TEXTPERSP"},
-        {fmt_mdsft_hi, 20, "G_MDSFT_CYCLETYPE"},
         {fmt_mdsft_hi, 23, "G_MDSFT_PIPELINE"},
         {fmt_mdsft_hi, 0, "0"},
         {fmt_mdsft_hi, 5, "5"},
