@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -449,24 +451,124 @@ TEST(render_mode_presets, TableShape)
         values.insert(c2.value);
     }
     EXPECT_EQ(values.size(), static_cast<size_t>(RM_PRESET_COUNT));
+}
 
-    EXPECT_STREQ(rm_preset_table[0].name, "G_RM_OPA_SURF");
-    EXPECT_EQ(rm_preset_table[0].value, 0x0C084000u);
-    EXPECT_STREQ(rm_preset_table[89].name, "G_RM_RA_SPRITE2");
-    EXPECT_EQ(rm_preset_table[89].value, 0x00103008u);
-
-    const rm_preset extra[] = {
-        {0xC8000000, "G_RM_FOG_SHADE_A"},
-        {0xC4000000, "G_RM_FOG_PRIM_A"},
-        {0x0C080000, "G_RM_PASS"},
-        {0x00000000, "G_RM_NOOP"},
+// The bits of a render-mode text of flags and blender expressions, from the
+// positions of the flags and of the blender inputs in the low word.
+uint32_t render_mode_bits(const std::string &text)
+{
+    const std::map<std::string, uint32_t> flags = {
+        {"G_AC_THRESHOLD", 1},       {"G_AC_DITHER", 3},        {"AA_EN", 1u << 3},        {"Z_CMP", 1u << 4},
+        {"Z_UPD", 1u << 5},          {"IM_RD", 1u << 6},        {"CLR_ON_CVG", 1u << 7},   {"CVG_DST_CLAMP", 0u << 8},
+        {"CVG_DST_WRAP", 1u << 8},   {"CVG_DST_FULL", 2u << 8}, {"CVG_DST_SAVE", 3u << 8}, {"ZMODE_OPA", 0u << 10},
+        {"ZMODE_INTER", 1u << 10},   {"ZMODE_XLU", 2u << 10},   {"ZMODE_DEC", 3u << 10},   {"CVG_X_ALPHA", 1u << 12},
+        {"ALPHA_CVG_SEL", 1u << 13}, {"FORCE_BL", 1u << 14},
     };
-    for (int i = 0; i < RM_CYCLE1_EXTRA_COUNT; ++i) {
-        EXPECT_EQ(rm_cycle1_extra[i].value, extra[i].value);
-        EXPECT_STREQ(rm_cycle1_extra[i].name, extra[i].name);
+    // The inputs of each of the four places of a blender expression.
+    const std::map<std::string, uint32_t> inputs[4] = {
+        {{"G_BL_CLR_IN", 0}, {"G_BL_CLR_MEM", 1}, {"G_BL_CLR_BL", 2}, {"G_BL_CLR_FOG", 3}},
+        {{"G_BL_A_IN", 0}, {"G_BL_A_FOG", 1}, {"G_BL_A_SHADE", 2}, {"G_BL_0", 3}},
+        {{"G_BL_CLR_IN", 0}, {"G_BL_CLR_MEM", 1}, {"G_BL_CLR_BL", 2}, {"G_BL_CLR_FOG", 3}},
+        {{"G_BL_1MA", 0}, {"G_BL_A_MEM", 1}, {"G_BL_1", 2}, {"G_BL_0", 3}},
+    };
+    uint32_t bits = 0;
+    std::istringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, '|');) {
+        piece.erase(0, piece.find_first_not_of(' '));
+        piece.erase(piece.find_last_not_of(' ') + 1);
+        if (piece.rfind("GBL_c", 0) == 0) {
+            // Cycle 1 has its inputs at bits 30, 26, 22 and 18, cycle 2 two
+            // bits lower.
+            uint32_t shift = piece[5] == '1' ? 30 : 28;
+            std::istringstream args(piece.substr(7, piece.size() - 8));
+            int place = 0;
+            for (std::string arg; std::getline(args, arg, ',') && place < 4; ++place, shift -= 4) {
+                arg.erase(0, arg.find_first_not_of(' '));
+                bits |= inputs[place].at(arg) << shift;
+            }
+            EXPECT_EQ(place, 4) << piece;
+        } else {
+            bits |= flags.at(piece);
+        }
     }
-    EXPECT_EQ(rm_noop2.value, 0u);
-    EXPECT_STREQ(rm_noop2.name, "G_RM_NOOP2");
+    return bits;
+}
+
+const rm_preset *find_preset(const std::string &name)
+{
+    for (const rm_preset &p : rm_preset_table)
+        if (p.name == name)
+            return &p;
+    for (const rm_preset &p : rm_cycle1_extra)
+        if (p.name == name)
+            return &p;
+    return name == rm_noop2.name ? &rm_noop2 : nullptr;
+}
+
+// Presets by what they do: the flags they set and the inputs they blend
+// with. Each has the bits its definition names (its twin the same with the
+// cycle-2 blender), and the formatters print the definition of those bits
+// when no preset may explain them.
+TEST(render_mode_presets, DefinitionsInFlagsAndBlenderInputs)
+{
+    const struct {
+        const char *name;
+        const char *definition;
+    } presets[] = {
+        {"G_RM_OPA_SURF", "CVG_DST_CLAMP | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_AA_ZB_OPA_SURF", "AA_EN | Z_CMP | Z_UPD | IM_RD | CVG_DST_CLAMP | ZMODE_OPA | ALPHA_CVG_SEL | "
+                                "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_A_MEM)"},
+        {"G_RM_AA_ZB_XLU_SURF", "AA_EN | Z_CMP | IM_RD | CLR_ON_CVG | CVG_DST_WRAP | ZMODE_XLU | FORCE_BL | "
+                                "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_1MA)"},
+        {"G_RM_AA_ZB_DEC_LINE", "AA_EN | Z_CMP | IM_RD | CVG_DST_SAVE | ZMODE_DEC | CVG_X_ALPHA | ALPHA_CVG_SEL | "
+                                "FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_1MA)"},
+        {"G_RM_PCL_SURF",
+         "G_AC_DITHER | CVG_DST_FULL | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_ADD",
+         "IM_RD | CVG_DST_SAVE | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_A_FOG, G_BL_CLR_MEM, G_BL_1)"},
+        {"G_RM_VISCVG",
+         "IM_RD | CVG_DST_CLAMP | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_BL, G_BL_A_MEM)"},
+        {"G_RM_OPA_CI", "CVG_DST_CLAMP | ZMODE_OPA | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_RA_SPRITE", "AA_EN | CVG_DST_CLAMP | ZMODE_OPA | CVG_X_ALPHA | ALPHA_CVG_SEL | "
+                           "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_1MA)"},
+        // The presets of one cycle's blender alone.
+        {"G_RM_FOG_SHADE_A", "GBL_c1(G_BL_CLR_FOG, G_BL_A_SHADE, G_BL_CLR_IN, G_BL_1MA)"},
+        {"G_RM_FOG_PRIM_A", "GBL_c1(G_BL_CLR_FOG, G_BL_A_FOG, G_BL_CLR_IN, G_BL_1MA)"},
+        {"G_RM_PASS", "GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_NOOP", "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_IN, G_BL_1MA)"},
+        {"G_RM_NOOP2", "GBL_c2(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_IN, G_BL_1MA)"},
+    };
+    for (const auto &preset : presets) {
+        SCOPED_TRACE(preset.name);
+        uint32_t bits = render_mode_bits(preset.definition);
+        const rm_preset *p = find_preset(preset.name);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->value, bits);
+        // The presets of the pairs set flags; those of one cycle's blender
+        // alone have none.
+        std::string definition = preset.definition;
+        std::string blender = definition.substr(definition.find("GBL_c"));
+        bool paired = blender.size() < definition.size();
+        if (paired) {
+            const rm_preset *twin = find_preset(std::string(preset.name) + "2");
+            ASSERT_NE(twin, nullptr);
+            EXPECT_EQ(twin->value, (bits & 0xFFFF) | (bits & 0xFFFF0000) >> 2);
+        }
+
+        // Bit 15 keeps every preset out, so the flags print as they are.
+        char buf[MAX_MACRO_TEXT];
+        std::string text;
+        if ((bits & 3) != 0)
+            text = fmt_text(fmt_alpha_compare, bits & 3) + " | ";
+        if (paired) {
+            int32_t n = fmt_othermode_lo(buf, (bits & 0xFFF8) | 0x8000, 0x8);
+            text += std::string(buf, static_cast<size_t>(n)) + " | ";
+        }
+        int cycle = blender[5] - '0';
+        int32_t n = fmt_blender_cycle(buf, cycle == 1 ? bits : bits << 2, cycle);
+        text += std::string(buf, static_cast<size_t>(n));
+        EXPECT_EQ(text, preset.definition);
+    }
 }
 
 // ---- every formatter of this Part at 0 ----
