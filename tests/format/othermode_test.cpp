@@ -571,7 +571,7 @@ TEST(render_mode_presets, DefinitionsInFlagsAndBlenderInputs)
     }
 }
 
-// ---- every formatter of this Part at 0 ----
+// ---- zero under every other-mode formatter ----
 
 TEST(othermode, ZeroUnderEveryFormatter)
 {
