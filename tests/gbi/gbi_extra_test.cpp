@@ -371,9 +371,9 @@ const gbi_result &result_of(const gbi_case &c)
     return results.at(c.name);
 }
 
-class GbiExtra : public testing::TestWithParam<gbi_case> {};
+class gbi_extra : public testing::TestWithParam<gbi_case> {};
 
-TEST_P(GbiExtra, ListingCompilesBackToItsWords)
+TEST_P(gbi_extra, ListingCompilesBackToItsWords)
 {
     const gbi_result &r = result_of(GetParam());
     ASSERT_TRUE(r.listing_error.empty()) << r.listing_error;
@@ -384,16 +384,16 @@ TEST_P(GbiExtra, ListingCompilesBackToItsWords)
 
 std::string case_name(const testing::TestParamInfo<gbi_case> &info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(BlockLoads, GbiExtra, testing::ValuesIn(block_loads()), case_name);
-INSTANTIATE_TEST_SUITE_P(TileLoads, GbiExtra, testing::ValuesIn(tile_loads()), case_name);
-INSTANTIATE_TEST_SUITE_P(PaletteLoads, GbiExtra, testing::ValuesIn(palette_loads()), case_name);
-INSTANTIATE_TEST_SUITE_P(RawForms, GbiExtra, testing::ValuesIn(raw_forms()), case_name);
-INSTANTIATE_TEST_SUITE_P(ShortMacros, GbiExtra, testing::ValuesIn(short_macros()), case_name);
-INSTANTIATE_TEST_SUITE_P(FixedPoint, GbiExtra, testing::ValuesIn(fixed_point()), case_name);
-INSTANTIATE_TEST_SUITE_P(Presets, GbiExtra, testing::ValuesIn(presets()), case_name);
-INSTANTIATE_TEST_SUITE_P(CombinerInputs, GbiExtra, testing::ValuesIn(combiner_inputs()), case_name);
-INSTANTIATE_TEST_SUITE_P(OtherModeNames, GbiExtra, testing::ValuesIn(other_mode_names()), case_name);
-INSTANTIATE_TEST_SUITE_P(ParameterNames, GbiExtra, testing::ValuesIn(parameter_names()), case_name);
+INSTANTIATE_TEST_SUITE_P(block_loads, gbi_extra, testing::ValuesIn(block_loads()), case_name);
+INSTANTIATE_TEST_SUITE_P(tile_loads, gbi_extra, testing::ValuesIn(tile_loads()), case_name);
+INSTANTIATE_TEST_SUITE_P(palette_loads, gbi_extra, testing::ValuesIn(palette_loads()), case_name);
+INSTANTIATE_TEST_SUITE_P(raw_forms, gbi_extra, testing::ValuesIn(raw_forms()), case_name);
+INSTANTIATE_TEST_SUITE_P(short_macros, gbi_extra, testing::ValuesIn(short_macros()), case_name);
+INSTANTIATE_TEST_SUITE_P(fixed_point, gbi_extra, testing::ValuesIn(fixed_point()), case_name);
+INSTANTIATE_TEST_SUITE_P(presets, gbi_extra, testing::ValuesIn(presets()), case_name);
+INSTANTIATE_TEST_SUITE_P(combiner_inputs, gbi_extra, testing::ValuesIn(combiner_inputs()), case_name);
+INSTANTIATE_TEST_SUITE_P(other_mode_names, gbi_extra, testing::ValuesIn(other_mode_names()), case_name);
+INSTANTIATE_TEST_SUITE_P(parameter_names, gbi_extra, testing::ValuesIn(parameter_names()), case_name);
 
 } // namespace
 } // namespace tessel::test
