@@ -35,7 +35,7 @@ std::vector<std::string> static_texts(const tessel::record_list &list)
     return texts;
 }
 
-TEST(Embed, EmptyBufferGivesAnEmptyList)
+TEST(embed, EmptyBufferGivesAnEmptyList)
 {
     tessel::record_list list;
     EXPECT_EQ(tessel::disassemble_buffer(nullptr, 0, {}, &list), 0);
@@ -44,7 +44,7 @@ TEST(Embed, EmptyBufferGivesAnEmptyList)
     EXPECT_TRUE(list.empty());
 }
 
-TEST(Embed, RawCommandInBothForms)
+TEST(embed, RawCommandInBothForms)
 {
     tessel::record_list list;
     ASSERT_EQ(tessel::disassemble_buffer(RAW.data(), RAW.size(), ignoring_errors(), &list), 0);
@@ -55,7 +55,7 @@ TEST(Embed, RawCommandInBothForms)
     EXPECT_EQ(tessel::render_dynamic(list[0], nullptr), "*() = (Gfx){0x12345678, 0x9ABCDEF0}");
 }
 
-TEST(Embed, VertexAndEndInBothForms)
+TEST(embed, VertexAndEndInBothForms)
 {
     tessel::record_list list;
     ASSERT_EQ(tessel::disassemble_buffer(VERTEX_END.data(), VERTEX_END.size(), {}, &list), 0);
@@ -65,7 +65,7 @@ TEST(Embed, VertexAndEndInBothForms)
     EXPECT_EQ(tessel::render_dynamic(list[1], "glistp++"), "gSPEndDisplayList(glistp++)");
 }
 
-TEST(Embed, RecordsKeepTheirOptions)
+TEST(embed, RecordsKeepTheirOptions)
 {
     // gsSPTexture with both scales 0x8000.
     const std::vector<unsigned char> texture = {0xBB, 0x00, 0x00, 0x01, 0x80, 0x00, 0x80, 0x00};
@@ -81,7 +81,7 @@ TEST(Embed, RecordsKeepTheirOptions)
     EXPECT_EQ(tessel::render_dynamic(without_q[0], "gp"), "gSPTexture(gp, 0x8000, 0x8000, 0, G_TX_RENDERTILE, G_ON)");
 }
 
-TEST(Embed, UnknownOpcodeStopsUnlessIgnored)
+TEST(embed, UnknownOpcodeStopsUnlessIgnored)
 {
     std::vector<unsigned char> bytes = RAW;
     bytes.insert(bytes.end(), RAW.begin(), RAW.end());
@@ -92,7 +92,7 @@ TEST(Embed, UnknownOpcodeStopsUnlessIgnored)
     EXPECT_EQ(static_texts(list), (std::vector<std::string>{RAW_STATIC, RAW_STATIC}));
 }
 
-TEST(Embed, TrailingBytesAreIgnored)
+TEST(embed, TrailingBytesAreIgnored)
 {
     std::vector<unsigned char> bytes = RAW;
     bytes.insert(bytes.end(), {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE}); // 7 of a second command
@@ -101,7 +101,7 @@ TEST(Embed, TrailingBytesAreIgnored)
     EXPECT_EQ(static_texts(list), (std::vector<std::string>{RAW_STATIC}));
 }
 
-TEST(Embed, NewDisassemblyReplacesTheList)
+TEST(embed, NewDisassemblyReplacesTheList)
 {
     tessel::record_list list;
     ASSERT_EQ(tessel::disassemble_buffer(RAW.data(), RAW.size(), ignoring_errors(), &list), 0);
@@ -110,7 +110,7 @@ TEST(Embed, NewDisassemblyReplacesTheList)
     EXPECT_TRUE(list.empty());
 }
 
-TEST(Embed, MovedListKeepsItsRecords)
+TEST(embed, MovedListKeepsItsRecords)
 {
     tessel::record_list list;
     ASSERT_EQ(tessel::disassemble_buffer(RAW.data(), RAW.size(), ignoring_errors(), &list), 0);
@@ -122,7 +122,7 @@ TEST(Embed, MovedListKeepsItsRecords)
     EXPECT_TRUE(moved.empty());
 }
 
-TEST(Embed, BadArgumentsAreRefused)
+TEST(embed, BadArgumentsAreRefused)
 {
     tessel::record_list list;
     EXPECT_EQ(tessel::disassemble_buffer(RAW.data(), RAW.size(), {}, nullptr), -1);

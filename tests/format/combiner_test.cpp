@@ -1,18 +1,25 @@
 // The color combiner: the preset search with its normalisation of the zero
-// inputs, the preset names and the six input columns.
+// inputs, the preset names, and the inputs of the six positions checked by
+// their zero codes, the sources they share and the presets' definitions.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "format/format.h"
 #include "format_cases.h"
+#include "support/support.h"
 
 namespace tessel {
 namespace {
 
+using test::expect_text;
 using test::expect_texts;
 using test::fmt_case;
+using test::fmt_text;
 
 struct search_case {
     cc_cycle inputs;
@@ -115,59 +122,92 @@ TEST(cc_preset_names, Table)
     expect_texts(cases);
 }
 
-// One row per selector value: the text under a, b, c, d and the alpha
-// positions Aa/Ab/Ad, and Ac.
-struct column_row {
-    uint32_t value;
-    const char *a, *b, *c, *d, *ac;
+// The six input formatters with the first value that their field holds as
+// zero: 8 in a and b, 16 in c, 7 in d and in the alpha positions.
+struct input_column {
+    const char *position;
+    arg_fmt fmt;
+    uint32_t first_zero;
 };
 
-// clang-format off
-const column_row columns[] = {
-    { 0, "COMBINED",    "COMBINED",    "COMBINED",        "COMBINED",    "LOD_FRACTION"},
-    { 1, "TEXEL0",      "TEXEL0",      "TEXEL0",          "TEXEL0",      "TEXEL0"},
-    { 2, "TEXEL1",      "TEXEL1",      "TEXEL1",          "TEXEL1",      "TEXEL1"},
-    { 3, "PRIMITIVE",   "PRIMITIVE",   "PRIMITIVE",       "PRIMITIVE",   "PRIMITIVE"},
-    { 4, "SHADE",       "SHADE",       "SHADE",           "SHADE",       "SHADE"},
-    { 5, "ENVIRONMENT", "ENVIRONMENT", "ENVIRONMENT",     "ENVIRONMENT", "ENVIRONMENT"},
-    { 6, "1",           "CENTER",      "SCALE",           "1",           "PRIM_LOD_FRAC"},
-    { 7, "NOISE",       "K4",          "COMBINED_ALPHA",  "0",           "0"},
-    { 8, "0",           "0",           "TEXEL0_ALPHA",    "0",           "0"},
-    { 9, "0",           "0",           "TEXEL1_ALPHA",    "0",           "0"},
-    {10, "0",           "0",           "PRIMITIVE_ALPHA", "0",           "0"},
-    {11, "0",           "0",           "SHADE_ALPHA",     "0",           "0"},
-    {12, "0",           "0",           "ENV_ALPHA",       "0",           "0"},
-    {13, "0",           "0",           "LOD_FRACTION",    "0",           "0"},
-    {14, "0",           "0",           "PRIM_LOD_FRAC",   "0",           "0"},
-    {15, "0",           "0",           "K5",              "0",           "0"},
-    {16, "0",           "0",           "0",               "0",           "0"},
-    {31, "0",           "0",           "0",               "0",           "0"},
-    {32, "0",           "0",           "0",               "0",           "0"},
-    {0x100, "0",        "0",           "0",               "0",           "0"},
-    {0x80000001, "0",   "0",           "0",               "0",           "0"},
-    {0xFFFFFFFF, "0",   "0",           "0",               "0",           "0"},
+const input_column input_columns[] = {
+    {"a", fmt_cc_rgb_a, 8}, {"b", fmt_cc_rgb_b, 8},      {"c", fmt_cc_rgb_c, 16},
+    {"d", fmt_cc_rgb_d, 7}, {"Aa", fmt_cc_alpha_abd, 7}, {"Ac", fmt_cc_alpha_c, 7},
 };
-// clang-format on
 
-TEST(cc_inputs, Columns)
+// Every value up to 0x200, each bit alone and every bit.
+std::vector<uint32_t> swept_values()
 {
-    for (const column_row &row : columns) {
-        const fmt_case cases[] = {
-            {fmt_cc_rgb_a, row.value, row.a}, {fmt_cc_rgb_b, row.value, row.b},     {fmt_cc_rgb_c, row.value, row.c},
-            {fmt_cc_rgb_d, row.value, row.d}, {fmt_cc_alpha_abd, row.value, row.d}, {fmt_cc_alpha_c, row.value, row.ac},
-        };
-        expect_texts(cases);
+    std::vector<uint32_t> values;
+    for (uint32_t v = 0; v <= 0x200; ++v)
+        values.push_back(v);
+    for (int bit = 10; bit < 32; ++bit)
+        values.push_back(1u << bit);
+    values.push_back(0x80000001);
+    values.push_back(0xFFFFFFFF);
+    return values;
+}
+
+// From the first zero code up every value prints "0", whatever its high
+// bits; below it each value names an input of its own.
+TEST(cc_inputs, ZeroCodesAndDistinctNames)
+{
+    for (const input_column &column : input_columns) {
+        std::set<std::string> names;
+        for (uint32_t v : swept_values()) {
+            std::string text = fmt_text(column.fmt, v);
+            if (v >= column.first_zero) {
+                EXPECT_EQ(text, "0") << column.position << " " << v;
+            } else {
+                EXPECT_NE(text, "0") << column.position << " " << v;
+                EXPECT_TRUE(names.insert(text).second) << column.position << " names " << text << " twice";
+            }
+        }
     }
 }
 
-TEST(cc_inputs, SpecExamples)
+// The alpha a, b and d positions take the selectors of color d.
+TEST(cc_inputs, AlphaPositionsReadAsColorD)
+{
+    for (uint32_t v : swept_values())
+        EXPECT_EQ(fmt_text(fmt_cc_alpha_abd, v), fmt_text(fmt_cc_rgb_d, v)) << v;
+}
+
+// The combined output and the five sources have the same selector in
+// every position; only in Ac does 0 select the level-of-detail fraction.
+TEST(cc_inputs, SourcesHaveOneSelectorEverywhere)
+{
+    const char *sources[] = {"COMBINED", "TEXEL0", "TEXEL1", "PRIMITIVE", "SHADE", "ENVIRONMENT"};
+    for (uint32_t v = 0; v < std::size(sources); ++v)
+        for (const input_column &column : input_columns) {
+            bool lod_fraction = column.fmt == fmt_cc_alpha_c && v == 0;
+            EXPECT_EQ(fmt_text(column.fmt, v), lod_fraction ? "LOD_FRACTION" : sources[v]) << column.position;
+        }
+}
+
+// In c the selector of each of them plus 7 is its alpha.
+TEST(cc_inputs, AlphaOfEachSourceInC)
+{
+    for (uint32_t v = 0; v <= 5; ++v) {
+        std::string source = fmt_text(fmt_cc_rgb_c, v);
+        std::string alpha = source == "ENVIRONMENT" ? "ENV_ALPHA" : source + "_ALPHA";
+        EXPECT_EQ(fmt_text(fmt_cc_rgb_c, v + 7), alpha);
+    }
+}
+
+// The inputs that only some positions have, and the constants 1 and 0.
+TEST(cc_inputs, GbiExamples)
 {
     const fmt_case cases[] = {
         {fmt_cc_rgb_a, 6, "1"},
         {fmt_cc_rgb_a, 7, "NOISE"},
         {fmt_cc_rgb_a, 8, "0"},
+        {fmt_cc_rgb_b, 6, "CENTER"},
         {fmt_cc_rgb_b, 7, "K4"},
+        {fmt_cc_rgb_c, 6, "SCALE"},
         {fmt_cc_rgb_c, 10, "PRIMITIVE_ALPHA"},
+        {fmt_cc_rgb_c, 13, "LOD_FRACTION"},
+        {fmt_cc_rgb_c, 14, "PRIM_LOD_FRAC"},
         {fmt_cc_rgb_c, 15, "K5"},
         {fmt_cc_rgb_c, 31, "0"},
         {fmt_cc_rgb_d, 6, "1"},
@@ -179,6 +219,41 @@ TEST(cc_inputs, SpecExamples)
         {fmt_cc_alpha_c, 7, "0"},
     };
     expect_texts(cases);
+}
+
+// A preset's inputs, each printed by the formatter of its position, read as
+// the preset's definition in gsDPSetCombineLERP's terms; the search finds the
+// preset and its name prints.
+TEST(cc_inputs, PresetsReadAsTheirDefinitions)
+{
+    const struct {
+        const char *name;
+        const char *inputs;
+    } presets[] = {
+        {"G_CC_MODULATEI", "TEXEL0, 0, SHADE, 0, 0, 0, 0, SHADE"},
+        {"G_CC_BLENDRGBA", "TEXEL0, SHADE, TEXEL0_ALPHA, SHADE, 0, 0, 0, SHADE"},
+        {"G_CC_1CYUV2RGB", "TEXEL0, K4, K5, TEXEL0, 0, 0, 0, SHADE"},
+        {"G_CC_ADDRGB", "1, 0, TEXEL0, SHADE, 0, 0, 0, SHADE"},
+        {"G_CC_TRILERP", "TEXEL1, TEXEL0, LOD_FRACTION, TEXEL0, TEXEL1, TEXEL0, LOD_FRACTION, TEXEL0"},
+        {"G_CC_HILITERGBA2", "ENVIRONMENT, COMBINED, TEXEL0, COMBINED, ENVIRONMENT, COMBINED, TEXEL0, COMBINED"},
+        {"G_CC_CHROMA_KEY2", "TEXEL0, CENTER, SCALE, 0, 0, 0, 0, 0"},
+        {"G_CC_PASS2", "0, 0, 0, COMBINED, 0, 0, 0, COMBINED"},
+    };
+    for (const auto &preset : presets) {
+        int32_t row = 0;
+        while (row < CC_PRESET_COUNT && std::string(cc_preset_table[row].name) != preset.name)
+            ++row;
+        ASSERT_LT(row, CC_PRESET_COUNT) << preset.name;
+        const cc_cycle &in = cc_preset_table[row].inputs;
+        auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
+        std::string inputs = fmt_text(fmt_cc_rgb_a, u(in.a)) + ", " + fmt_text(fmt_cc_rgb_b, u(in.b)) + ", " +
+                             fmt_text(fmt_cc_rgb_c, u(in.c)) + ", " + fmt_text(fmt_cc_rgb_d, u(in.d)) + ", " +
+                             fmt_text(fmt_cc_alpha_abd, u(in.aa)) + ", " + fmt_text(fmt_cc_alpha_abd, u(in.ab)) + ", " +
+                             fmt_text(fmt_cc_alpha_c, u(in.ac)) + ", " + fmt_text(fmt_cc_alpha_abd, u(in.ad));
+        EXPECT_EQ(inputs, preset.inputs) << preset.name;
+        EXPECT_EQ(find_cc_preset(in), row) << preset.name;
+        expect_text(fmt_cc_preset, static_cast<uint32_t>(row), preset.name);
+    }
 }
 
 } // namespace

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "format/format.h"
 #include "format_cases.h"
 #include "main/listing.h"
+#include "support/support.h"
 
 namespace tessel {
 namespace {
@@ -18,6 +23,7 @@ namespace {
 using test::expect_text;
 using test::expect_texts;
 using test::fmt_case;
+using test::fmt_text;
 
 // A call of a general formatter with an explicit mask (or cycle).
 using masked_fmt = int32_t (*)(char *buf, uint32_t value, uint32_t mask);
@@ -51,51 +57,64 @@ void expect_nothing(masked_fmt fmt, uint32_t value, uint32_t mask)
 
 // ---- othermode-H ----
 
-TEST(othermode_hi, EveryFieldValue)
+// The othermode-H fields, each with the shift that fmt_mdsft_hi names, its
+// width and the names of its values in order (none where a value has no
+// name and prints in hexadecimal). Value k of a field is k shifted into
+// place.
+struct hi_field {
+    arg_fmt fmt;
+    const char *shift_name;
+    uint32_t shift, width;
+    std::vector<const char *> names;
+};
+
+// clang-format off
+const hi_field hi_fields[] = {
+    {fmt_alpha_dither,    "G_MDSFT_ALPHADITHER", 4,  2, {"G_AD_PATTERN", "G_AD_NOTPATTERN", "G_AD_NOISE", "G_AD_DISABLE"}},
+    {fmt_color_dither,    "G_MDSFT_RGBDITHER",   6,  2, {"G_CD_MAGICSQ", "G_CD_BAYER", "G_CD_NOISE", "G_CD_DISABLE"}},
+    {fmt_combine_key,     "G_MDSFT_COMBKEY",     8,  1, {"G_CK_NONE", "G_CK_KEY"}},
+    {fmt_texture_convert, "G_MDSFT_TEXTCONV",    9,  3, {"G_TC_CONV", nullptr, nullptr, nullptr, nullptr,
+                                                         "G_TC_FILTCONV", "G_TC_FILT", nullptr}},
+    {fmt_texture_filter,  "G_MDSFT_TEXTFILT",    12, 2, {"G_TF_POINT", nullptr, "G_TF_BILERP", "G_TF_AVERAGE"}},
+    {fmt_texture_lut,     "G_MDSFT_TEXTLUT",     14, 2, {"G_TT_NONE", nullptr, "G_TT_RGBA16", "G_TT_IA16"}},
+    {fmt_texture_lod,     "G_MDSFT_TEXTLOD",     16, 1, {"G_TL_TILE", "G_TL_LOD"}},
+    {fmt_texture_detail,  "G_MDSFT_TEXTDETAIL",  17, 2, {"G_TD_CLAMP", "G_TD_SHARPEN", "G_TD_DETAIL", nullptr}},
+    {fmt_texture_persp,   "G_MDSFT_TEXTPERSP",   19, 1, {"G_TP_NONE", "G_TP_PERSP"}},
+    {fmt_cycle_type,      "G_MDSFT_CYCLETYPE",   20, 2, {"G_CYC_1CYCLE", "G_CYC_2CYCLE", "G_CYC_COPY", "G_CYC_FILL"}},
+    {fmt_pipeline_mode,   "G_MDSFT_PIPELINE",    23, 1, {"G_PM_NPRIMITIVE", "G_PM_1PRIMITIVE"}},
+};
+// clang-format on
+
+// Every value of every field prints under the field's formatter, which
+// prints nothing else for it; the fields do not overlap and leave exactly
+// the leftover bits 0xFF40000F.
+TEST(othermode_hi, EveryFieldValueByItsShift)
 {
-    const fmt_case cases[] = {
-        {fmt_alpha_dither, 0x00, "G_AD_PATTERN"},
-        {fmt_alpha_dither, 0x10, "G_AD_NOTPATTERN"},
-        {fmt_alpha_dither, 0x20, "G_AD_NOISE"},
-        {fmt_alpha_dither, 0x30, "G_AD_DISABLE"},
-        {fmt_color_dither, 0x00, "G_CD_MAGICSQ"},
-        {fmt_color_dither, 0x40, "G_CD_BAYER"},
-        {fmt_color_dither, 0x80, "G_CD_NOISE"},
-        {fmt_color_dither, 0xC0, "G_CD_DISABLE"},
-        {fmt_combine_key, 0x000, "G_CK_NONE"},
-        {fmt_combine_key, 0x100, "G_CK_KEY"},
-        {fmt_texture_convert, 0x000, "G_TC_CONV"},
-        {fmt_texture_convert, 0x200, "0x00000200"},
-        {fmt_texture_convert, 0x400, "0x00000400"},
-        {fmt_texture_convert, 0x600, "0x00000600"},
-        {fmt_texture_convert, 0x800, "0x00000800"},
-        {fmt_texture_convert, 0xA00, "G_TC_FILTCONV"},
-        {fmt_texture_convert, 0xC00, "G_TC_FILT"},
-        {fmt_texture_convert, 0xE00, "0x00000E00"},
-        {fmt_texture_filter, 0x0000, "G_TF_POINT"},
-        {fmt_texture_filter, 0x1000, "0x00001000"},
-        {fmt_texture_filter, 0x2000, "G_TF_BILERP"},
-        {fmt_texture_filter, 0x3000, "G_TF_AVERAGE"},
-        {fmt_texture_lut, 0x0000, "G_TT_NONE"},
-        {fmt_texture_lut, 0x4000, "0x00004000"},
-        {fmt_texture_lut, 0x8000, "G_TT_RGBA16"},
-        {fmt_texture_lut, 0xC000, "G_TT_IA16"},
-        {fmt_texture_lod, 0x00000, "G_TL_TILE"},
-        {fmt_texture_lod, 0x10000, "G_TL_LOD"},
-        {fmt_texture_detail, 0x00000, "G_TD_CLAMP"},
-        {fmt_texture_detail, 0x20000, "G_TD_SHARPEN"},
-        {fmt_texture_detail, 0x40000, "G_TD_DETAIL"},
-        {fmt_texture_detail, 0x60000, "0x00060000"},
-        {fmt_texture_persp, 0x00000, "G_TP_NONE"},
-        {fmt_texture_persp, 0x80000, "G_TP_PERSP"},
-        {fmt_cycle_type, 0x000000, "G_CYC_1CYCLE"},
-        {fmt_cycle_type, 0x100000, "G_CYC_2CYCLE"},
-        {fmt_cycle_type, 0x200000, "G_CYC_COPY"},
-        {fmt_cycle_type, 0x300000, "G_CYC_FILL"},
-        {fmt_pipeline_mode, 0x000000, "G_PM_NPRIMITIVE"},
-        {fmt_pipeline_mode, 0x800000, "G_PM_1PRIMITIVE"},
-    };
-    expect_texts(cases);
+    uint32_t covered = 0;
+    for (const hi_field &field : hi_fields) {
+        SCOPED_TRACE(field.shift_name);
+        EXPECT_EQ(fmt_text(fmt_mdsft_hi, field.shift), field.shift_name);
+        ASSERT_EQ(field.names.size(), size_t{1} << field.width);
+        uint32_t mask = ((1u << field.width) - 1) << field.shift;
+        EXPECT_EQ(covered & mask, 0u);
+        covered |= mask;
+        for (uint32_t k = 0; k < field.names.size(); ++k) {
+            uint32_t value = k << field.shift;
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(value));
+            expect_text(field.fmt, value, field.names[k] != nullptr ? field.names[k] : hex);
+        }
+    }
+    EXPECT_EQ(covered, ~0xFF40000Fu);
+    // No other shift has a name.
+    for (uint32_t shift = 0; shift < 32; ++shift) {
+        bool of_a_field = false;
+        for (const hi_field &field : hi_fields)
+            of_a_field = of_a_field || field.shift == shift;
+        if (!of_a_field) {
+            EXPECT_EQ(fmt_text(fmt_mdsft_hi, shift), std::to_string(shift));
+        }
+    }
 }
 
 // Fields outside the mask print when the value has a bit in them, in field
@@ -164,15 +183,6 @@ TEST(othermode_hi, ShiftNames)
 {
     const fmt_case cases[] = {
         {fmt_mdsft_hi, 4, "G_MDSFT_ALPHADITHER"},
-        {fmt_mdsft_hi, 6, "G_MDSFT_RGBDITHER"},
-        {fmt_mdsft_hi, 8, "G_MDSFT_COMBKEY"},
-        {fmt_mdsft_hi, 9, "G_MDSFT_TEXTCONV"},
-        {fmt_mdsft_hi, 12, "G_MDSFT_TEXTFILT"},
-        {fmt_mdsft_hi, 14, "G_MDSFT_TEXTLUT"},
-        {fmt_mdsft_hi, 16, "G_MDSFT_TEXTLOD"},
-        {fmt_mdsft_hi, 17, "G_MDSFT_TEXTDETAIL"},
-        {fmt_mdsft_hi, 19, "G_MDSFT_TEXTPERSP"},
-        {fmt_mdsft_hi, 20, "G_MDSFT_CYCLETYPE"},
         {fmt_mdsft_hi, 23, "G_MDSFT_PIPELINE"},
         {fmt_mdsft_hi, 0, "0"},
         {fmt_mdsft_hi, 5, "5"},
@@ -441,27 +451,127 @@ TEST(render_mode_presets, TableShape)
         values.insert(c2.value);
     }
     EXPECT_EQ(values.size(), static_cast<size_t>(RM_PRESET_COUNT));
-
-    EXPECT_STREQ(rm_preset_table[0].name, "G_RM_OPA_SURF");
-    EXPECT_EQ(rm_preset_table[0].value, 0x0C084000u);
-    EXPECT_STREQ(rm_preset_table[89].name, "G_RM_RA_SPRITE2");
-    EXPECT_EQ(rm_preset_table[89].value, 0x00103008u);
-
-    const rm_preset extra[] = {
-        {0xC8000000, "G_RM_FOG_SHADE_A"},
-        {0xC4000000, "G_RM_FOG_PRIM_A"},
-        {0x0C080000, "G_RM_PASS"},
-        {0x00000000, "G_RM_NOOP"},
-    };
-    for (int i = 0; i < RM_CYCLE1_EXTRA_COUNT; ++i) {
-        EXPECT_EQ(rm_cycle1_extra[i].value, extra[i].value);
-        EXPECT_STREQ(rm_cycle1_extra[i].name, extra[i].name);
-    }
-    EXPECT_EQ(rm_noop2.value, 0u);
-    EXPECT_STREQ(rm_noop2.name, "G_RM_NOOP2");
 }
 
-// ---- every formatter of this Part at 0 ----
+// The bits of a render-mode text of flags and blender expressions, from the
+// positions of the flags and of the blender inputs in the low word.
+uint32_t render_mode_bits(const std::string &text)
+{
+    const std::map<std::string, uint32_t> flags = {
+        {"G_AC_THRESHOLD", 1},       {"G_AC_DITHER", 3},        {"AA_EN", 1u << 3},        {"Z_CMP", 1u << 4},
+        {"Z_UPD", 1u << 5},          {"IM_RD", 1u << 6},        {"CLR_ON_CVG", 1u << 7},   {"CVG_DST_CLAMP", 0u << 8},
+        {"CVG_DST_WRAP", 1u << 8},   {"CVG_DST_FULL", 2u << 8}, {"CVG_DST_SAVE", 3u << 8}, {"ZMODE_OPA", 0u << 10},
+        {"ZMODE_INTER", 1u << 10},   {"ZMODE_XLU", 2u << 10},   {"ZMODE_DEC", 3u << 10},   {"CVG_X_ALPHA", 1u << 12},
+        {"ALPHA_CVG_SEL", 1u << 13}, {"FORCE_BL", 1u << 14},
+    };
+    // The inputs of each of the four places of a blender expression.
+    const std::map<std::string, uint32_t> inputs[4] = {
+        {{"G_BL_CLR_IN", 0}, {"G_BL_CLR_MEM", 1}, {"G_BL_CLR_BL", 2}, {"G_BL_CLR_FOG", 3}},
+        {{"G_BL_A_IN", 0}, {"G_BL_A_FOG", 1}, {"G_BL_A_SHADE", 2}, {"G_BL_0", 3}},
+        {{"G_BL_CLR_IN", 0}, {"G_BL_CLR_MEM", 1}, {"G_BL_CLR_BL", 2}, {"G_BL_CLR_FOG", 3}},
+        {{"G_BL_1MA", 0}, {"G_BL_A_MEM", 1}, {"G_BL_1", 2}, {"G_BL_0", 3}},
+    };
+    uint32_t bits = 0;
+    std::istringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, '|');) {
+        piece.erase(0, piece.find_first_not_of(' '));
+        piece.erase(piece.find_last_not_of(' ') + 1);
+        if (piece.rfind("GBL_c", 0) == 0) {
+            // Cycle 1 has its inputs at bits 30, 26, 22 and 18, cycle 2 two
+            // bits lower.
+            uint32_t shift = piece[5] == '1' ? 30 : 28;
+            std::istringstream args(piece.substr(7, piece.size() - 8));
+            int place = 0;
+            for (std::string arg; std::getline(args, arg, ',') && place < 4; ++place, shift -= 4) {
+                arg.erase(0, arg.find_first_not_of(' '));
+                bits |= inputs[place].at(arg) << shift;
+            }
+            EXPECT_EQ(place, 4) << piece;
+        } else {
+            bits |= flags.at(piece);
+        }
+    }
+    return bits;
+}
+
+const rm_preset *find_preset(const std::string &name)
+{
+    for (const rm_preset &p : rm_preset_table)
+        if (p.name == name)
+            return &p;
+    for (const rm_preset &p : rm_cycle1_extra)
+        if (p.name == name)
+            return &p;
+    return name == rm_noop2.name ? &rm_noop2 : nullptr;
+}
+
+// Presets by what they do: the flags they set and the inputs they blend
+// with. Each has the bits its definition names (its twin the same with the
+// cycle-2 blender), and the formatters print the definition of those bits
+// when no preset may explain them.
+TEST(render_mode_presets, DefinitionsInFlagsAndBlenderInputs)
+{
+    const struct {
+        const char *name;
+        const char *definition;
+    } presets[] = {
+        {"G_RM_OPA_SURF", "CVG_DST_CLAMP | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_AA_ZB_OPA_SURF", "AA_EN | Z_CMP | Z_UPD | IM_RD | CVG_DST_CLAMP | ZMODE_OPA | ALPHA_CVG_SEL | "
+                                "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_A_MEM)"},
+        {"G_RM_AA_ZB_XLU_SURF", "AA_EN | Z_CMP | IM_RD | CLR_ON_CVG | CVG_DST_WRAP | ZMODE_XLU | FORCE_BL | "
+                                "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_1MA)"},
+        {"G_RM_AA_ZB_DEC_LINE", "AA_EN | Z_CMP | IM_RD | CVG_DST_SAVE | ZMODE_DEC | CVG_X_ALPHA | ALPHA_CVG_SEL | "
+                                "FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_1MA)"},
+        {"G_RM_PCL_SURF",
+         "G_AC_DITHER | CVG_DST_FULL | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_ADD",
+         "IM_RD | CVG_DST_SAVE | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_A_FOG, G_BL_CLR_MEM, G_BL_1)"},
+        {"G_RM_VISCVG",
+         "IM_RD | CVG_DST_CLAMP | ZMODE_OPA | FORCE_BL | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_BL, G_BL_A_MEM)"},
+        {"G_RM_OPA_CI", "CVG_DST_CLAMP | ZMODE_OPA | GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_RA_SPRITE", "AA_EN | CVG_DST_CLAMP | ZMODE_OPA | CVG_X_ALPHA | ALPHA_CVG_SEL | "
+                           "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_MEM, G_BL_1MA)"},
+        // The presets of one cycle's blender alone.
+        {"G_RM_FOG_SHADE_A", "GBL_c1(G_BL_CLR_FOG, G_BL_A_SHADE, G_BL_CLR_IN, G_BL_1MA)"},
+        {"G_RM_FOG_PRIM_A", "GBL_c1(G_BL_CLR_FOG, G_BL_A_FOG, G_BL_CLR_IN, G_BL_1MA)"},
+        {"G_RM_PASS", "GBL_c1(G_BL_CLR_IN, G_BL_0, G_BL_CLR_IN, G_BL_1)"},
+        {"G_RM_NOOP", "GBL_c1(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_IN, G_BL_1MA)"},
+        {"G_RM_NOOP2", "GBL_c2(G_BL_CLR_IN, G_BL_A_IN, G_BL_CLR_IN, G_BL_1MA)"},
+    };
+    for (const auto &preset : presets) {
+        SCOPED_TRACE(preset.name);
+        uint32_t bits = render_mode_bits(preset.definition);
+        const rm_preset *p = find_preset(preset.name);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->value, bits);
+        // The presets of the pairs set flags; those of one cycle's blender
+        // alone have none.
+        std::string definition = preset.definition;
+        std::string blender = definition.substr(definition.find("GBL_c"));
+        bool paired = blender.size() < definition.size();
+        if (paired) {
+            const rm_preset *twin = find_preset(std::string(preset.name) + "2");
+            ASSERT_NE(twin, nullptr);
+            EXPECT_EQ(twin->value, (bits & 0xFFFF) | (bits & 0xFFFF0000) >> 2);
+        }
+
+        // Bit 15 keeps every preset out, so the flags print as they are.
+        char buf[MAX_MACRO_TEXT];
+        std::string text;
+        if ((bits & 3) != 0)
+            text = fmt_text(fmt_alpha_compare, bits & 3) + " | ";
+        if (paired) {
+            int32_t n = fmt_othermode_lo(buf, (bits & 0xFFF8) | 0x8000, 0x8);
+            text += std::string(buf, static_cast<size_t>(n)) + " | ";
+        }
+        int cycle = blender[5] - '0';
+        int32_t n = fmt_blender_cycle(buf, cycle == 1 ? bits : bits << 2, cycle);
+        text += std::string(buf, static_cast<size_t>(n));
+        EXPECT_EQ(text, preset.definition);
+    }
+}
+
+// ---- zero under every other-mode formatter ----
 
 TEST(othermode, ZeroUnderEveryFormatter)
 {

@@ -1,6 +1,8 @@
 // The listings of every macro that gbi_extra.h defines, compiled back with it:
 // texture, tile and palette loads, the raw command forms, the short macros,
-// the fixed-point conversions and the presets give back the very words.
+// the fixed-point conversions and the presets give back the very words; and
+// with the stand-in header, the names of combiner inputs, other-mode fields
+// and command parameters give back the values they print for.
 #include <gtest/gtest.h>
 
 #include "format/format.h"
@@ -265,10 +267,98 @@ std::vector<gbi_case> presets()
     return cases;
 }
 
+// Every input of every position of gsDPSetCombineLERP under the stand-in's
+// names: each selector below the zero codes, and the zero that the names
+// give back. No preset has these inputs.
+std::vector<gbi_case> combiner_inputs()
+{
+    std::vector<gbi_case> cases;
+    for (uint32_t v = 0; v < 8; ++v) {
+        encode::combine_cycle every = {v, v, v, v, v, v, v, v};
+        cases.push_back(
+            {"combine_every_input_" + std::to_string(v), {encode::set_combine(every, every)}, "gsDPSetCombineLERP"});
+    }
+    // c from 8 to 15 (the sources' alphas, the fractions and K5), with the
+    // zeros that the names give back in a, b and d.
+    for (uint32_t c = 8; c < 16; ++c) {
+        encode::combine_cycle inputs = {15, 15, c, 7, c - 8, c - 8, c - 8, c - 8};
+        cases.push_back(
+            {"combine_input_c_" + std::to_string(c), {encode::set_combine(inputs, inputs)}, "gsDPSetCombineLERP"});
+    }
+    encode::combine_cycle zero_c = {3, 4, 31, 5, 1, 2, 3, 4};
+    cases.push_back({"combine_input_c_zero", {encode::set_combine(zero_c, zero_c)}, "gsDPSetCombineLERP"});
+    return cases;
+}
+
+// Every othermode-H field value with a name, and every render-mode flag and
+// blender input (with no preset to explain them), under the stand-in's
+// names. The commands set no field that a single-field macro sets (shift 22
+// of the high word, shift 1 of the low word), so only -i lists them.
+std::vector<gbi_case> other_mode_names()
+{
+    std::vector<gbi_case> cases = {
+        {"other_mode_hi_first_names", {encode::set_othermode_h(22, 2, 0)}, "gsSPSetOtherModeHi", true},
+        {"other_mode_hi_second_names", {encode::set_othermode_h(22, 2, 0x009BA450)}, "gsSPSetOtherModeHi", true},
+        {"other_mode_hi_third_names", {encode::set_othermode_h(22, 2, 0x0024FDA0)}, "gsSPSetOtherModeHi", true},
+    };
+    for (uint32_t k = 0; k < 4; ++k) {
+        // Alpha compare k, the depth source, single flags in turn, the two
+        // 2-bit flag fields k, and each blender place j of cycle 1 input
+        // k + j, of cycle 2 input k + j + 2 (all modulo 4).
+        uint32_t mode = k | (k & 1) << 2 | (k & 1 ? 0x70F8u : k == 2 ? 0x1028u : 0) | k << 8 | k << 10;
+        for (uint32_t j = 0; j < 4; ++j)
+            mode |= ((k + j) % 4) << (30 - 4 * j) | ((k + j + 2) % 4) << (28 - 4 * j);
+        cases.push_back({"other_mode_lo_names_" + std::to_string(k),
+                         {encode::set_othermode_l(1, 2, mode)},
+                         "gsSPSetOtherModeLo",
+                         true});
+    }
+    return cases;
+}
+
+// The named parameters of RSP and RDP commands under the stand-in's names:
+// movemem and moveword targets, the offsets of clip ratios, light colors,
+// vertices and matrices, the matrix flags and stacks, the conversion
+// coefficients and the scissor modes.
+std::vector<gbi_case> parameter_names()
+{
+    std::vector<gbi_case> cases;
+    for (uint32_t index = 0x80; index <= 0x9E; index += 2)
+        cases.push_back(
+            {"move_mem_index_" + std::to_string(index), {encode::move_mem(8, index, 0x80100000)}, "gsMoveMem"});
+    for (uint32_t offset : {4u, 12u, 20u, 28u})
+        cases.push_back(
+            {"move_word_clip_" + std::to_string(offset), {encode::move_word(4, offset, 0x00010002)}, "gsMoveWd"});
+    for (uint32_t offset = 0; offset < 256; offset += 32)
+        for (uint32_t half : {0u, 4u})
+            cases.push_back({"move_word_light_color_" + std::to_string(offset + half),
+                             {encode::move_word(10, offset + half, 0xFF8000FF)},
+                             "gsMoveWd"});
+    for (uint32_t index : {2u, 8u, 12u, 14u})
+        cases.push_back(
+            {"move_word_index_" + std::to_string(index), {encode::move_word(index, 4, 0x12345678)}, "gsMoveWd"});
+    for (uint32_t where = 16; where <= 28; where += 4)
+        cases.push_back(
+            {"modify_vertex_" + std::to_string(where), {{op(0xB2) | where << 16 | 6, 0x00FF00FF}}, "gsSPModifyVertex"});
+    for (uint32_t where = 0; where < 64; where += 4)
+        cases.push_back(
+            {"insert_matrix_" + std::to_string(where), {encode::move_word(0, where, 0x00010002)}, "gsSPInsertMatrix"});
+    for (uint32_t params : {0u, 1u, 2u, 4u, 7u, 0x1Au})
+        cases.push_back({"matrix_" + std::to_string(params), {encode::matrix(0x06000000, params)}, "gsSPMatrix"});
+    for (uint32_t stack : {0u, 1u})
+        cases.push_back({"pop_matrix_" + std::to_string(stack), {encode::pop_matrix(stack)}, "gsSPPopMatrix"});
+    cases.push_back({"convert_yuv", {{0xEC15FD5D, 0x3B78E42A}}, "gsDPSetConvert"});
+    for (uint32_t mode : {0u, 2u, 3u})
+        cases.push_back(
+            {"scissor_mode_" + std::to_string(mode), {{0xED000000, mode << 24 | 0x005003C0}}, "gsDPSetScissor"});
+    return cases;
+}
+
 std::vector<gbi_case> all_cases()
 {
     std::vector<gbi_case> all;
-    for (auto group : {block_loads, tile_loads, palette_loads, raw_forms, short_macros, fixed_point, presets})
+    for (auto group : {block_loads, tile_loads, palette_loads, raw_forms, short_macros, fixed_point, presets,
+                       combiner_inputs, other_mode_names, parameter_names})
         for (gbi_case &c : group())
             all.push_back(std::move(c));
     return all;
@@ -281,9 +371,9 @@ const gbi_result &result_of(const gbi_case &c)
     return results.at(c.name);
 }
 
-class GbiExtra : public testing::TestWithParam<gbi_case> {};
+class gbi_extra : public testing::TestWithParam<gbi_case> {};
 
-TEST_P(GbiExtra, ListingCompilesBackToItsWords)
+TEST_P(gbi_extra, ListingCompilesBackToItsWords)
 {
     const gbi_result &r = result_of(GetParam());
     ASSERT_TRUE(r.listing_error.empty()) << r.listing_error;
@@ -294,13 +384,16 @@ TEST_P(GbiExtra, ListingCompilesBackToItsWords)
 
 std::string case_name(const testing::TestParamInfo<gbi_case> &info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(BlockLoads, GbiExtra, testing::ValuesIn(block_loads()), case_name);
-INSTANTIATE_TEST_SUITE_P(TileLoads, GbiExtra, testing::ValuesIn(tile_loads()), case_name);
-INSTANTIATE_TEST_SUITE_P(PaletteLoads, GbiExtra, testing::ValuesIn(palette_loads()), case_name);
-INSTANTIATE_TEST_SUITE_P(RawForms, GbiExtra, testing::ValuesIn(raw_forms()), case_name);
-INSTANTIATE_TEST_SUITE_P(ShortMacros, GbiExtra, testing::ValuesIn(short_macros()), case_name);
-INSTANTIATE_TEST_SUITE_P(FixedPoint, GbiExtra, testing::ValuesIn(fixed_point()), case_name);
-INSTANTIATE_TEST_SUITE_P(Presets, GbiExtra, testing::ValuesIn(presets()), case_name);
+INSTANTIATE_TEST_SUITE_P(block_loads, gbi_extra, testing::ValuesIn(block_loads()), case_name);
+INSTANTIATE_TEST_SUITE_P(tile_loads, gbi_extra, testing::ValuesIn(tile_loads()), case_name);
+INSTANTIATE_TEST_SUITE_P(palette_loads, gbi_extra, testing::ValuesIn(palette_loads()), case_name);
+INSTANTIATE_TEST_SUITE_P(raw_forms, gbi_extra, testing::ValuesIn(raw_forms()), case_name);
+INSTANTIATE_TEST_SUITE_P(short_macros, gbi_extra, testing::ValuesIn(short_macros()), case_name);
+INSTANTIATE_TEST_SUITE_P(fixed_point, gbi_extra, testing::ValuesIn(fixed_point()), case_name);
+INSTANTIATE_TEST_SUITE_P(presets, gbi_extra, testing::ValuesIn(presets()), case_name);
+INSTANTIATE_TEST_SUITE_P(combiner_inputs, gbi_extra, testing::ValuesIn(combiner_inputs()), case_name);
+INSTANTIATE_TEST_SUITE_P(other_mode_names, gbi_extra, testing::ValuesIn(other_mode_names()), case_name);
+INSTANTIATE_TEST_SUITE_P(parameter_names, gbi_extra, testing::ValuesIn(parameter_names()), case_name);
 
 } // namespace
 } // namespace tessel::test

@@ -1,8 +1,11 @@
 /* Test-only stand-in for a platform GBI header: the Gfx type, the constants
  * that the tested listings print and gbi_extra.h leaves to the platform, and
- * the few commands that carry the fixed-point macros and presets. */
+ * the commands that carry the fixed-point macros, the presets and the named
+ * parameters. */
 #ifndef TESSEL_TEST_STANDIN_H
 #define TESSEL_TEST_STANDIN_H
+
+/* clang-format off */
 
 /* A command: its two words first (double aligns it to 8 bytes in C89). */
 typedef union {
@@ -62,6 +65,76 @@ typedef struct {
 #define G_MV_MATRIX_3 0x9A
 #define G_MV_MATRIX_4 0x9C
 #define G_MV_MATRIX_1 0x9E
+
+/* Moveword targets, and the offsets within the clip ratios, the light
+ * colors, a vertex and a matrix. */
+#define G_MW_MATRIX 0x00
+#define G_MW_NUMLIGHT 0x02
+#define G_MW_CLIP 0x04
+#define G_MW_SEGMENT 0x06
+#define G_MW_FOG 0x08
+#define G_MW_LIGHTCOL 0x0A
+#define G_MW_POINTS 0x0C
+#define G_MW_PERSPNORM 0x0E
+#define G_MWO_CLIP_RNX 0x04
+#define G_MWO_CLIP_RNY 0x0C
+#define G_MWO_CLIP_RPX 0x14
+#define G_MWO_CLIP_RPY 0x1C
+#define G_MWO_aLIGHT_1 0x00
+#define G_MWO_bLIGHT_1 0x04
+#define G_MWO_aLIGHT_2 0x20
+#define G_MWO_bLIGHT_2 0x24
+#define G_MWO_aLIGHT_3 0x40
+#define G_MWO_bLIGHT_3 0x44
+#define G_MWO_aLIGHT_4 0x60
+#define G_MWO_bLIGHT_4 0x64
+#define G_MWO_aLIGHT_5 0x80
+#define G_MWO_bLIGHT_5 0x84
+#define G_MWO_aLIGHT_6 0xA0
+#define G_MWO_bLIGHT_6 0xA4
+#define G_MWO_aLIGHT_7 0xC0
+#define G_MWO_bLIGHT_7 0xC4
+#define G_MWO_aLIGHT_8 0xE0
+#define G_MWO_bLIGHT_8 0xE4
+#define G_MWO_POINT_RGBA 0x10
+#define G_MWO_POINT_ST 0x14
+#define G_MWO_POINT_XYSCREEN 0x18
+#define G_MWO_POINT_ZSCREEN 0x1C
+#define G_MWO_MATRIX_XX_XY_I 0x00
+#define G_MWO_MATRIX_XZ_XW_I 0x04
+#define G_MWO_MATRIX_YX_YY_I 0x08
+#define G_MWO_MATRIX_YZ_YW_I 0x0C
+#define G_MWO_MATRIX_ZX_ZY_I 0x10
+#define G_MWO_MATRIX_ZZ_ZW_I 0x14
+#define G_MWO_MATRIX_WX_WY_I 0x18
+#define G_MWO_MATRIX_WZ_WW_I 0x1C
+#define G_MWO_MATRIX_XX_XY_F 0x20
+#define G_MWO_MATRIX_XZ_XW_F 0x24
+#define G_MWO_MATRIX_YX_YY_F 0x28
+#define G_MWO_MATRIX_YZ_YW_F 0x2C
+#define G_MWO_MATRIX_ZX_ZY_F 0x30
+#define G_MWO_MATRIX_ZZ_ZW_F 0x34
+#define G_MWO_MATRIX_WX_WY_F 0x38
+#define G_MWO_MATRIX_WZ_WW_F 0x3C
+
+/* Matrix parameters and stacks. */
+#define G_MTX_MODELVIEW 0x00
+#define G_MTX_PROJECTION 0x01
+#define G_MTX_MUL 0x00
+#define G_MTX_LOAD 0x02
+#define G_MTX_NOPUSH 0x00
+#define G_MTX_PUSH 0x04
+
+/* The coefficients of the usual YUV conversion, and the scissor modes. */
+#define G_CV_K0 175
+#define G_CV_K1 -43
+#define G_CV_K2 -89
+#define G_CV_K3 222
+#define G_CV_K4 114
+#define G_CV_K5 42
+#define G_SC_NON_INTERLACE 0
+#define G_SC_EVEN_INTERLACE 2
+#define G_SC_ODD_INTERLACE 3
 
 /* Other-mode shifts and field values (the dithering ones come from
  * gbi_extra.h). */
@@ -222,6 +295,43 @@ typedef struct {
 #define gDPSetRenderMode(pkt, c0, c1)                                        \
     STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xB9, 3, 29), (unsigned int)((c0) | (c1)))
 
+/* Moveword and its matrix form; a vertex's field; a matrix pushed or
+ * popped. */
+#define STANDIN_MOVEWORD_W0(index, offset) (STANDIN_F(0xBC, 24, 8) | STANDIN_F(offset, 8, 16) | STANDIN_F(index, 0, 8))
+#define gsMoveWd(index, offset, data) STANDIN_GFX(STANDIN_MOVEWORD_W0(index, offset), (unsigned int)(data))
+#define gMoveWd(pkt, index, offset, data) STANDIN_SET(pkt, STANDIN_MOVEWORD_W0(index, offset), (unsigned int)(data))
+#define gsSPInsertMatrix(where, num) gsMoveWd(G_MW_MATRIX, where, num)
+#define gSPInsertMatrix(pkt, where, num) gMoveWd(pkt, G_MW_MATRIX, where, num)
+#define STANDIN_MODIFYVTX_W0(vtx, where)                                     \
+    (STANDIN_F(0xB2, 24, 8) | STANDIN_F(where, 16, 8) | STANDIN_F((vtx) * 2, 0, 16))
+#define gsSPModifyVertex(vtx, where, val) STANDIN_GFX(STANDIN_MODIFYVTX_W0(vtx, where), (unsigned int)(val))
+#define gSPModifyVertex(pkt, vtx, where, val) STANDIN_SET(pkt, STANDIN_MODIFYVTX_W0(vtx, where), (unsigned int)(val))
+#define STANDIN_MATRIX_W0(p) (STANDIN_F(0x01, 24, 8) | STANDIN_F(p, 16, 8) | STANDIN_F(64, 0, 16))
+#define gsSPMatrix(m, p) STANDIN_GFX(STANDIN_MATRIX_W0(p), (unsigned int)(m))
+#define gSPMatrix(pkt, m, p) STANDIN_SET(pkt, STANDIN_MATRIX_W0(p), (unsigned int)(m))
+#define gsSPPopMatrix(n) STANDIN_GFX(STANDIN_F(0xBD, 24, 8), (unsigned int)(n))
+#define gSPPopMatrix(pkt, n) STANDIN_SET(pkt, STANDIN_F(0xBD, 24, 8), (unsigned int)(n))
+
+/* The color conversion: six 9-bit coefficients, k2 across both words. */
+#define STANDIN_CONVERT_W0(k0, k1, k2)                                       \
+    (STANDIN_F(0xEC, 24, 8) | STANDIN_F(k0, 13, 9) | STANDIN_F(k1, 4, 9) | STANDIN_F(STANDIN_F(k2, 0, 9) >> 5, 0, 4))
+#define STANDIN_CONVERT_W1(k2, k3, k4, k5)                                   \
+    (STANDIN_F(k2, 27, 5) | STANDIN_F(k3, 18, 9) | STANDIN_F(k4, 9, 9) | STANDIN_F(k5, 0, 9))
+#define gsDPSetConvert(k0, k1, k2, k3, k4, k5)                               \
+    STANDIN_GFX(STANDIN_CONVERT_W0(k0, k1, k2), STANDIN_CONVERT_W1(k2, k3, k4, k5))
+#define gDPSetConvert(pkt, k0, k1, k2, k3, k4, k5)                           \
+    STANDIN_SET(pkt, STANDIN_CONVERT_W0(k0, k1, k2), STANDIN_CONVERT_W1(k2, k3, k4, k5))
+
+/* The scissor box in whole pixels, stored in 10.2, and its mode. */
+#define STANDIN_SCISSOR_W0(ulx, uly)                                         \
+    (STANDIN_F(0xED, 24, 8) | STANDIN_F((ulx) * 4, 12, 12) | STANDIN_F((uly) * 4, 0, 12))
+#define STANDIN_SCISSOR_W1(mode, lrx, lry)                                   \
+    (STANDIN_F(mode, 24, 2) | STANDIN_F((lrx) * 4, 12, 12) | STANDIN_F((lry) * 4, 0, 12))
+#define gsDPSetScissor(mode, ulx, uly, lrx, lry)                             \
+    STANDIN_GFX(STANDIN_SCISSOR_W0(ulx, uly), STANDIN_SCISSOR_W1(mode, lrx, lry))
+#define gDPSetScissor(pkt, mode, ulx, uly, lrx, lry)                         \
+    STANDIN_SET(pkt, STANDIN_SCISSOR_W0(ulx, uly), STANDIN_SCISSOR_W1(mode, lrx, lry))
+
 /* The combiner: sixteen input names, or two presets of eight. */
 #define STANDIN_CC_W0(a0, c0, Aa0, Ac0, a1, c1)                              \
     (STANDIN_F(0xFC, 24, 8) | STANDIN_F(G_CCMUX_##a0, 20, 4) | STANDIN_F(G_CCMUX_##c0, 15, 5) | \
@@ -239,5 +349,7 @@ typedef struct {
                 STANDIN_CC_W1(b0, d0, Ab0, Ad0, b1, Aa1, Ac1, d1, Ab1, Ad1))
 #define gsDPSetCombineMode(a, b) gsDPSetCombineLERP(a, b)
 #define gDPSetCombineMode(pkt, a, b) gDPSetCombineLERP(pkt, a, b)
+
+/* clang-format on */
 
 #endif /* TESSEL_TEST_STANDIN_H */

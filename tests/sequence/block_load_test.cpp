@@ -20,7 +20,7 @@ texture_load with_distinct_tail(texture_load t)
 constexpr const char *TAIL = "G_TX_MIRROR | G_TX_WRAP, G_TX_NOMIRROR | G_TX_CLAMP, 5, G_TX_NOMASK, G_TX_NOLOD, 3)";
 
 // The worked expansions: the load's lrs and dxt and the render tile's line.
-TEST(BlockLoadRun, EncodesTheKnownExpansions)
+TEST(block_load_run, EncodesTheKnownExpansions)
 {
     struct expansion {
         const char *name;
@@ -52,7 +52,7 @@ struct block_case {
     const char *head; // the text up to the palette argument
 };
 
-TEST(BlockLoadFold, EachRunFoldsIntoItsMacro)
+TEST(block_load_fold, EachRunFoldsIntoItsMacro)
 {
     const block_case cases[] = {
         // The three families by tmem and render tile, plain and S.
@@ -151,7 +151,7 @@ struct block_miss {
     std::vector<field_edit> edits;
 };
 
-TEST(BlockLoadFold, NearMissesStayUnfolded)
+TEST(block_load_fold, NearMissesStayUnfolded)
 {
     constexpr int W0 = 0, W1 = 1;
     const block_miss cases[] = {

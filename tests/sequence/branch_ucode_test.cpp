@@ -18,7 +18,7 @@ const line sync_text = {"gsDPPipeSync()", 1};
 constexpr command branch = branch_z(3, 0x01FF8000);
 const line branch_text = {"gsBranchZ(3, 2, 1, 1023, G_BZ_PERSP, 0, 1023)", 1};
 
-TEST(BranchLessZ, FoldsHalfWithDepthBranch)
+TEST(branch_less_z, FoldsHalfWithDepthBranch)
 {
     expect_listings({
         {"branch to the half's display list",
@@ -36,7 +36,7 @@ TEST(BranchLessZ, FoldsHalfWithDepthBranch)
 
 // The decoded depth branch always holds the default range; a record with
 // another range is the ranged macro.
-TEST(BranchLessZ, OtherDepthRangeGivesRangedForm)
+TEST(branch_less_z, OtherDepthRangeGivesRangedForm)
 {
     struct range_case {
         uint32_t zmin, zmax;
@@ -57,7 +57,7 @@ TEST(BranchLessZ, OtherDepthRangeGivesRangedForm)
     }
 }
 
-TEST(LoadUcode, FoldsHalfWithMicrocodeLoad)
+TEST(load_ucode, FoldsHalfWithMicrocodeLoad)
 {
     expect_listings({
         {"2 KiB of data",
@@ -75,7 +75,7 @@ TEST(LoadUcode, FoldsHalfWithMicrocodeLoad)
     });
 }
 
-TEST(BranchAndUcode, NeedTheWholeRun)
+TEST(branch_and_ucode, NeedTheWholeRun)
 {
     expect_needs_whole_run(fold_sp_branch_less_z, {half1(0x06001000), branch});
     expect_needs_whole_run(fold_sp_branch_less_zrg, {half1(0x06001000), branch});

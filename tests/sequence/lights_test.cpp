@@ -21,7 +21,7 @@ command_list then_sync(command_list run)
     return run;
 }
 
-TEST(LookAt, FoldsPairOfConsecutiveStructures)
+TEST(look_at, FoldsPairOfConsecutiveStructures)
 {
     expect_listings({
         {"Y 16 bytes after X",
@@ -39,7 +39,7 @@ TEST(LookAt, FoldsPairOfConsecutiveStructures)
 
 constexpr command color_word(uint32_t offset, uint32_t color) { return move_word(10, offset, color); }
 
-TEST(LightColor, FoldsBothWordsOfOneLight)
+TEST(light_color, FoldsBothWordsOfOneLight)
 {
     expect_listings({
         {"light 2",
@@ -52,7 +52,7 @@ TEST(LightColor, FoldsBothWordsOfOneLight)
     });
 }
 
-TEST(LightColor, NearMissesStayMoveWd)
+TEST(light_color, NearMissesStayMoveWd)
 {
     expect_listings({
         {"offset not a light's",
@@ -77,7 +77,7 @@ std::string set_lights_text(uint32_t k, const char *address)
     return "gsSPSetLights" + std::to_string(k) + "((*(Lightsn*)" + address + "))";
 }
 
-TEST(SetLights, FoldsEveryLightCount)
+TEST(set_lights, FoldsEveryLightCount)
 {
     for (uint32_t k = 1; k <= 7; ++k) {
         SCOPED_TRACE(k);
@@ -88,7 +88,7 @@ TEST(SetLights, FoldsEveryLightCount)
 
 // The argument is the structure's address as it stands, so that the macro
 // compiles back to exactly these three commands.
-TEST(SetLights, ArgumentIsTheStructureAddress)
+TEST(set_lights, ArgumentIsTheStructureAddress)
 {
     expect_listings({
         {"segmented address",
@@ -99,7 +99,7 @@ TEST(SetLights, ArgumentIsTheStructureAddress)
     });
 }
 
-TEST(SetLights, NearMissesStayLights)
+TEST(set_lights, NearMissesStayLights)
 {
     const line one_light = {"gsSPLight(0x04001090, 1)", 1};
     expect_listings({
@@ -128,7 +128,7 @@ TEST(SetLights, NearMissesStayLights)
     });
 }
 
-TEST(Lighting, AdjacentRunsFoldOneAfterAnother)
+TEST(lighting, AdjacentRunsFoldOneAfterAnother)
 {
     command_list commands = {look_at_x(0x06000100), look_at_y(0x06000110), color_word(0, 0x11223344),
                              color_word(4, 0x11223344)};
@@ -140,7 +140,7 @@ TEST(Lighting, AdjacentRunsFoldOneAfterAnother)
                                                     sync_text}));
 }
 
-TEST(Lighting, NeedsTheWholeRun)
+TEST(lighting, NeedsTheWholeRun)
 {
     expect_needs_whole_run(fold_sp_look_at, {look_at_x(0x06000100), look_at_y(0x06000110)});
     expect_needs_whole_run(fold_sp_light_color, {color_word(32, 1), color_word(36, 1)});

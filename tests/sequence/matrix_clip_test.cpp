@@ -19,7 +19,7 @@ command_list with(command_list run, size_t at, command replacement)
     return run;
 }
 
-TEST(ForceMatrix, FoldsFourMatrixParts)
+TEST(force_matrix, FoldsFourMatrixParts)
 {
     command_list matrix_then_sync = force_matrix(0x06000000);
     matrix_then_sync.push_back(pipe_sync());
@@ -29,7 +29,7 @@ TEST(ForceMatrix, FoldsFourMatrixParts)
     });
 }
 
-TEST(ForceMatrix, NearMissesStayMoveMem)
+TEST(force_matrix, NearMissesStayMoveMem)
 {
     const command_list matrix = force_matrix(0x06000000);
     const line part[4] = {{"gsMoveMem(0x10, G_MV_MATRIX_1, 0x06000000)", 1},
@@ -58,7 +58,7 @@ TEST(ForceMatrix, NearMissesStayMoveMem)
 
 constexpr command clip(uint32_t offset, uint32_t data) { return move_word(4, offset, data); }
 
-TEST(ClipRatio, FoldsFourClipWords)
+TEST(clip_ratio, FoldsFourClipWords)
 {
     expect_listings({
         {"ratio 0xFFFF",
@@ -73,7 +73,7 @@ TEST(ClipRatio, FoldsFourClipWords)
     });
 }
 
-TEST(ClipRatio, NearMissesStayMoveWd)
+TEST(clip_ratio, NearMissesStayMoveWd)
 {
     expect_listings({
         {"second ratio differs",
@@ -97,7 +97,7 @@ TEST(ClipRatio, NearMissesStayMoveWd)
     });
 }
 
-TEST(MatrixAndClip, NeedTheWholeRun)
+TEST(matrix_and_clip, NeedTheWholeRun)
 {
     expect_needs_whole_run(fold_sp_force_matrix, force_matrix(0x06000000));
     expect_needs_whole_run(fold_sp_clip_ratio, {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)});

@@ -21,7 +21,7 @@ const char *const BLOCK_TEXT = "gsDPLoadTextureBlock(0x06000000, G_IM_FMT_RGBA, 
                                "G_TX_NOMIRROR | G_TX_WRAP, G_TX_NOMIRROR | G_TX_WRAP, G_TX_NOMASK, G_TX_NOMASK, "
                                "G_TX_NOLOD, G_TX_NOLOD)";
 
-TEST(TextureLoadFold, RecordsAroundARunKeepTheirPlace)
+TEST(texture_load_fold, RecordsAroundARunKeepTheirPlace)
 {
     command_list commands = join({{full_sync()}, block_load_run(BLOCK), {tile_sync(), pipe_sync()}});
     std::vector<macro_rec> records = records_of(commands);
@@ -32,7 +32,7 @@ TEST(TextureLoadFold, RecordsAroundARunKeepTheirPlace)
     EXPECT_EQ(records[2].n_gfx, 1);
 }
 
-TEST(TextureLoadFold, RunsDirectlyAfterEachOtherAllFold)
+TEST(texture_load_fold, RunsDirectlyAfterEachOtherAllFold)
 {
     command_list commands = join({tlut_pal16_run(2, 0x06000000),
                                   block_load_run(BLOCK),
@@ -52,7 +52,7 @@ TEST(TextureLoadFold, RunsDirectlyAfterEachOtherAllFold)
     EXPECT_EQ(text_of(records[1]), BLOCK_TEXT);
 }
 
-TEST(TextureLoadFold, IncompleteRunsStayUnfolded)
+TEST(texture_load_fold, IncompleteRunsStayUnfolded)
 {
     const struct {
         const char *name;
@@ -75,7 +75,7 @@ TEST(TextureLoadFold, IncompleteRunsStayUnfolded)
 
 // A recogniser called directly: it looks at no record past the count it
 // is given, and leaves nothing of the first record's old arguments.
-TEST(TextureLoadFold, RecogniserReadsOnlyItsCountAndClearsTheRecord)
+TEST(texture_load_fold, RecogniserReadsOnlyItsCountAndClearsTheRecord)
 {
     const struct {
         const char *name;

@@ -17,7 +17,7 @@ constexpr command flip = tex_rect_flip(0x010, 0x020, 0x090, 0x0A0, 2);
 const line corners_text = {"gsTexRect(qu102(4), qu102(8), qu102(36), qu102(40), G_TX_RENDERTILE)", 1};
 const line sync_text = {"gsDPPipeSync()", 1};
 
-TEST(TextureRectangle, FoldsRectangleWithItsHalves)
+TEST(texture_rectangle, FoldsRectangleWithItsHalves)
 {
     expect_listings({
         {"s 1.0, t 2.0, slopes 1.0",
@@ -44,7 +44,7 @@ TEST(TextureRectangle, FoldsRectangleWithItsHalves)
     });
 }
 
-TEST(TextureRectangle, NeedsBothHalvesInOrder)
+TEST(texture_rectangle, NeedsBothHalvesInOrder)
 {
     expect_listings({
         {"second half missing",
@@ -57,7 +57,7 @@ TEST(TextureRectangle, NeedsBothHalvesInOrder)
     });
 }
 
-TEST(TextureRectangle, NeedsTheWholeRun)
+TEST(texture_rectangle, NeedsTheWholeRun)
 {
     expect_needs_whole_run(fold_sp_texture_rectangle, {rect, half1(fields(32, 64)), half2(fields(1024, 1024))});
     expect_needs_whole_run(fold_sp_texture_rectangle_flip, {flip, half1(fields(32, 64)), half2(fields(1024, 1024))});

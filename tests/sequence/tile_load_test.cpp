@@ -19,7 +19,7 @@ texture_load with_distinct_tail(texture_load t)
 
 constexpr const char *TAIL = "G_TX_NOMIRROR | G_TX_CLAMP, G_TX_MIRROR | G_TX_CLAMP, G_TX_NOMASK, 6, 11, G_TX_NOLOD)";
 
-TEST(TileLoadRun, EncodesTheKnownExpansion)
+TEST(tile_load_run, EncodesTheKnownExpansion)
 {
     // A 32x32 4-bit tile of a 64 texel wide image goes in as 8-bit texels.
     command_list run = tile_load_run({.fmt = 2, .width = 64, .four_bit = true});
@@ -38,7 +38,7 @@ struct tile_case {
     const char *head; // the text up to the palette argument
 };
 
-TEST(TileLoadFold, EachRunFoldsIntoItsMacro)
+TEST(tile_load_fold, EachRunFoldsIntoItsMacro)
 {
     const tile_case cases[] = {
         // The three families by tmem and render tile.
@@ -116,7 +116,7 @@ struct tile_miss {
     std::vector<field_edit> edits;
 };
 
-TEST(TileLoadFold, NearMissesStayUnfolded)
+TEST(tile_load_fold, NearMissesStayUnfolded)
 {
     constexpr int W0 = 0, W1 = 1;
     const texture_load four_bit = {.fmt = 2, .width = 64, .four_bit = true};

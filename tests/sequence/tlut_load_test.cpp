@@ -11,7 +11,7 @@ using namespace encode;
 
 constexpr uint32_t DRAM = 0x06001230;
 
-TEST(TlutLoadFold, EachRunFoldsIntoItsMacro)
+TEST(tlut_load_fold, EachRunFoldsIntoItsMacro)
 {
     const struct {
         const char *name;
@@ -36,7 +36,7 @@ TEST(TlutLoadFold, EachRunFoldsIntoItsMacro)
     }
 }
 
-TEST(TlutLoadFold, NearMissesStayUnfolded)
+TEST(tlut_load_fold, NearMissesStayUnfolded)
 {
     constexpr int W0 = 0, W1 = 1;
     const struct {
