@@ -2,8 +2,9 @@
 // into a C function and compiled with the companion header: every line
 // compiles, raw records among them, and every line that shows each bit of
 // its commands stores exactly those commands. A line shows each bit when
-// flipping any one bit of its commands changes its text; lines whose macro
-// the stand-in header lacks are stepped over.
+// it marks no argument invalid and flipping any one bit of its commands
+// changes its text; lines whose macro the stand-in header lacks are
+// stepped over.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,7 +144,10 @@ void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned
         test::flag_scope ignore(true);
         for (listed_line &l : lines) {
             auto first = bytes.begin() + 8 * static_cast<std::ptrdiff_t>(l.offset / 8);
-            l.exact = l.macro.empty() || shows_every_bit(std::vector<unsigned char>(first, first + 8 * l.commands));
+            // A marked argument says that its field does not rebuild.
+            bool marked = l.text.find("/* INVALID */") != std::string::npos;
+            l.exact = l.macro.empty() ||
+                      (!marked && shows_every_bit(std::vector<unsigned char>(first, first + 8 * l.commands)));
         }
     }
     std::ofstream(source) << program(lines, bytes);
