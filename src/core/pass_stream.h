@@ -32,20 +32,20 @@ struct pass_stream {
 
 void pass_stream_init(pass_stream *s);
 
-// What pass_stream_next found.
+// The next record of the list from the first `available` commands of
+// bytes, or null when there is none: pass_stream_why tells why. While
+// `complete` is false more commands may follow; once it is true,
+// `available` is the number of commands. The record stays valid until the
+// next call.
+const macro_rec *pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete);
+
+// Why pass_stream_next, called with complete as given, found no record.
 enum stream_answer {
-    STREAM_RECORD,         // a record of the list
     STREAM_WANTS_COMMANDS, // no record yet: the input is not complete
     STREAM_ENDED,          // the list has ended; there are no more records
     STREAM_STALLED,        // complete input, yet neither a record nor the end: a fault of the passes
 };
-
-// The next record of the list from the first `available` commands of
-// bytes. While `complete` is false more commands may follow; once it is
-// true, `available` is the number of commands. On STREAM_RECORD *rec is
-// the record, valid until the next call.
-stream_answer pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete,
-                               const macro_rec **rec);
+stream_answer pass_stream_why(const pass_stream &s, bool complete);
 
 // False once the first pass has ended: the commands after the first
 // `decoded` ones are never read.

@@ -102,6 +102,8 @@ uint32_t well_formed_ahead(const pass_stream &s, uint32_t ahead)
         std::memmove(s->recs, s->recs + head, tail * sizeof(macro_rec));
         malformed = head < 64 ? malformed >> head : 0;
     }
+    // The marks of the records about to be decoded start clear.
+    malformed &= tail < 64 ? (uint64_t{1} << tail) - 1 : ~uint64_t{0};
     uint64_t decoded = s->decoded;
     int32_t status = s->status;
     bool decoding = true;
@@ -109,23 +111,28 @@ uint32_t well_formed_ahead(const pass_stream &s, uint32_t ahead)
     uint64_t room = STREAM_RECORDS - tail;
     uint64_t count = left < room ? left : room;
     const unsigned char *command = bytes + 8 * decoded;
-    uint64_t k = 0; // commands decoded by the loop
+    macro_rec *rec = s->recs + tail;
+    uint64_t bit = tail < 64 ? uint64_t{1} << tail : 0; // the mark of rec
+    uint64_t k = 0;                                     // commands decoded by the loop
     while (k < count) {
-        first_pass_step step = decode_step(s->recs + tail, command, &status);
+        first_pass_step step = decode_step(rec, command, &status);
         ++k;
         if (step == END_BEFORE) {
             decoding = false;
             break;
         }
-        uint64_t bit = uint64_t{1} << tail;
-        malformed = status != 0 ? malformed | bit : malformed & ~bit;
-        ++tail;
+        // Only under ignore_errors: otherwise the list ends before it.
+        if (status != 0)
+            malformed |= bit;
+        bit <<= 1;
+        ++rec;
         command += 8;
         if (step == ADD_AND_END) {
             decoding = false;
             break;
         }
     }
+    tail = static_cast<uint32_t>(rec - s->recs);
     decoded += k;
     if (complete && decoded == available)
         decoding = false;
@@ -169,14 +176,10 @@ int32_t disassemble(vector *records, const unsigned char *bytes, int32_t count)
     uint64_t commands = count > 0 ? static_cast<uint64_t>(count) : 0;
     pass_stream s;
     pass_stream_init(&s);
-    for (;;) {
-        const macro_rec *rec = nullptr;
-        stream_answer answer = pass_stream_next(&s, bytes, commands, true, &rec);
-        if (answer == STREAM_ENDED)
-            return pass_stream_result(s);
-        if (answer != STREAM_RECORD || vector_push_back(records, 1, rec) == nullptr)
+    while (const macro_rec *rec = pass_stream_next(&s, bytes, commands, true))
+        if (vector_push_back(records, 1, rec) == nullptr)
             return -1;
-    }
+    return pass_stream_why(s, true) == STREAM_ENDED ? pass_stream_result(s) : -1;
 }
 
 void pass_stream_init(pass_stream *s)
@@ -189,28 +192,30 @@ void pass_stream_init(pass_stream *s)
     s->status = 0;
 }
 
-stream_answer pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete,
-                               const macro_rec **rec)
+const macro_rec *pass_stream_next(pass_stream *s, const unsigned char *bytes, uint64_t available, bool complete)
 {
     if (s->decoding && s->tail - s->head < SEQUENCE_WINDOW)
         decode_ahead(s, bytes, available, complete);
     uint32_t ahead = s->tail - s->head;
     // A record is offered only with a whole window after it, or with all
     // the records that are left.
-    if (ahead == 0 || (s->decoding && ahead < SEQUENCE_WINDOW)) {
-        if (!s->decoding)
-            return STREAM_ENDED;
-        return complete ? STREAM_STALLED : STREAM_WANTS_COMMANDS;
-    }
+    if (ahead == 0 || (s->decoding && ahead < SEQUENCE_WINDOW))
+        return nullptr;
     uint32_t head = s->head;
     if (may_start_run(s->recs[head].id)) {
-        uint32_t clean = well_formed_ahead(*s, ahead);
+        uint32_t clean = s->malformed == 0 ? ahead : well_formed_ahead(*s, ahead);
         if (clean != 0)
             head += fold_in_place(&s->recs[head], clean);
     }
     s->head = head + 1;
-    *rec = &s->recs[head];
-    return STREAM_RECORD;
+    return &s->recs[head];
+}
+
+stream_answer pass_stream_why(const pass_stream &s, bool complete)
+{
+    if (!s.decoding && s.tail == s.head)
+        return STREAM_ENDED;
+    return complete ? STREAM_STALLED : STREAM_WANTS_COMMANDS;
 }
 
 int32_t pass_stream_result(const pass_stream &s) { return s.status == 0 || ignore_errors ? 0 : 1; }

@@ -255,10 +255,9 @@ void listing_advance(listing *l, const vector &bytes, bool complete)
     l->out->holding = !complete;
     uint64_t available = bytes.size / 8;
     while (complete || output_room(l->out) >= l->room) {
-        const macro_rec *rec = nullptr;
-        stream_answer answer = pass_stream_next(&l->passes, bytes.begin, available, complete, &rec);
-        if (answer != STREAM_RECORD) {
-            l->stalled = answer == STREAM_STALLED;
+        const macro_rec *rec = pass_stream_next(&l->passes, bytes.begin, available, complete);
+        if (rec == nullptr) {
+            l->stalled = pass_stream_why(l->passes, complete) == STREAM_STALLED;
             return;
         }
         char *p = output_reserve(l->out, l->room);

@@ -35,19 +35,17 @@ std::vector<macro_rec> streamed(const std::vector<unsigned char> &bytes, uint64_
     pass_stream s;
     pass_stream_init(&s);
     std::vector<macro_rec> out;
-    const macro_rec *rec = nullptr;
-    stream_answer answer = STREAM_WANTS_COMMANDS;
     for (uint64_t available = block; available <= count && pass_stream_wants_commands(s); available += block) {
-        while ((answer = pass_stream_next(&s, bytes.data(), available, false, &rec)) == STREAM_RECORD)
+        while (const macro_rec *rec = pass_stream_next(&s, bytes.data(), available, false))
             out.push_back(*rec);
-        if (answer == STREAM_STALLED) {
+        if (pass_stream_why(s, false) == STREAM_STALLED) {
             *result = -2;
             return out;
         }
     }
-    while ((answer = pass_stream_next(&s, bytes.data(), count, true, &rec)) == STREAM_RECORD)
+    while (const macro_rec *rec = pass_stream_next(&s, bytes.data(), count, true))
         out.push_back(*rec);
-    *result = answer == STREAM_ENDED ? pass_stream_result(s) : -2;
+    *result = pass_stream_why(s, true) == STREAM_ENDED ? pass_stream_result(s) : -2;
     return out;
 }
 
