@@ -113,7 +113,7 @@ for seed in 11 12 13; do
 done
 : >"$work/empty.bin"
 head -c 7 "$work/small.bin" >"$work/seven.bin"
-# Long inputs, listed on threads: a list damaged every few thousand
+# Long inputs, past the first blocks of the loader: a list damaged every few thousand
 # commands, and a list that ends inside a long input.
 g list 400000 31 "$work/long_damaged.bin"
 for at in $(seq 5000 7919 399999); do

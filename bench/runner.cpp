@@ -173,8 +173,8 @@ int main(int argc, char **argv)
     for (auto &arg : hex_arguments(mixed, 50000, 131070))
         hex_cmd.push_back(arg);
 
-    // Long lists are listed on one thread per processor, up to eight: the
-    // figures depend on how many this process may use.
+    // The listing runs on one thread; the figures still tell how many
+    // processors the machine gave, since others' work shows in them.
     cpu_set_t cpus;
     int processors = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
     std::printf("tessel benchmark, %d runs each after a warm-up, medians; peak memory is the largest run's; "
@@ -188,7 +188,7 @@ int main(int argc, char **argv)
     const double mixed_peak = (file_size(mixed) + 1000000.0 * sizeof(tessel::macro_rec)) / mib + 16;
     const double rom_peak = file_size(rom) / mib + 16;
     const bench_case cases[] = {
-        {"1 mixed list, static", 1000000, {tessel, "-f", mixed}, {floor, mixed}, "floor", 0.25, mixed_peak},
+        {"1 mixed list, static", 1000000, {tessel, "-f", mixed}, {floor, mixed}, "floor", 0.5, mixed_peak},
         {"1 mixed list, -p -r", 1000000, {tessel, "-p", "-r", "-f", mixed}, {floor, mixed}, "floor", 0, mixed_peak},
         {"1 mixed list, -g glistp++",
          1000000,
