@@ -1,0 +1,101 @@
+// The symbol table: the names in one block, two sorted arrays of the
+// symbols, and for the sized ones the furthest end reached so far, which
+// bounds the walk back from an address to the symbols that may hold it.
+#include "core/symbols.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tessel {
+
+namespace {
+
+bool before(const symbol &a, const symbol &b)
+{
+    return a.address != b.address ? a.address < b.address : a.order < b.order;
+}
+
+// The first symbol of the sorted array whose address is above address.
+size_t first_above(const symbol *s, size_t count, uint32_t address)
+{
+    return static_cast<size_t>(
+        std::upper_bound(s, s + count, address, [](uint32_t a, const symbol &b) { return a < b.address; }) - s);
+}
+
+bool allocate(symbol_table *t, const symbol_entry *entries, size_t count)
+{
+    size_t name_bytes = 0;
+    for (size_t i = 0; i < count; ++i)
+        name_bytes += entries[i].name_length + 1;
+    t->by_address = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
+    t->sized = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
+    t->reach = static_cast<uint64_t *>(std::malloc(count * sizeof(uint64_t) + 1));
+    t->names = static_cast<char *>(std::malloc(name_bytes + 1));
+    return t->by_address != nullptr && t->sized != nullptr && t->reach != nullptr && t->names != nullptr;
+}
+
+} // namespace
+
+void symbol_table_init(symbol_table *t) { std::memset(t, 0, sizeof *t); }
+
+int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count)
+{
+    symbol_table_free(t);
+    if (count > UINT32_MAX || !allocate(t, entries, count)) {
+        symbol_table_free(t);
+        return -1;
+    }
+    char *name = t->names;
+    for (size_t i = 0; i < count; ++i) {
+        const symbol_entry &e = entries[i];
+        std::memcpy(name, e.name, e.name_length);
+        name[e.name_length] = '\0';
+        symbol s{name, static_cast<uint32_t>(e.name_length), e.address, e.size, static_cast<uint32_t>(i)};
+        t->by_address[t->count++] = s;
+        if (e.size != 0)
+            t->sized[t->sized_count++] = s;
+        name += e.name_length + 1;
+    }
+    std::sort(t->by_address, t->by_address + t->count, before);
+    std::sort(t->sized, t->sized + t->sized_count, before);
+    uint64_t reach = 0;
+    for (size_t i = 0; i < t->sized_count; ++i) {
+        reach = std::max(reach, uint64_t{t->sized[i].address} + t->sized[i].size);
+        t->reach[i] = reach;
+    }
+    return 0;
+}
+
+void symbol_table_free(symbol_table *t)
+{
+    std::free(t->by_address);
+    std::free(t->sized);
+    std::free(t->reach);
+    std::free(t->names);
+    symbol_table_init(t);
+}
+
+const symbol *symbol_at(const symbol_table &t, uint32_t address)
+{
+    const symbol *first = std::lower_bound(t.by_address, t.by_address + t.count, address,
+                                           [](const symbol &a, uint32_t b) { return a.address < b; });
+    return first != t.by_address + t.count && first->address == address ? first : nullptr;
+}
+
+const symbol *symbol_holding(const symbol_table &t, uint32_t address)
+{
+    const symbol *best = nullptr;
+    // Every symbol from the first one above address back holds it or lies
+    // before it; none before a point whose reach ends at address can.
+    for (size_t i = first_above(t.sized, t.sized_count, address); i-- > 0 && t.reach[i] > address;) {
+        const symbol &s = t.sized[i];
+        if (uint64_t{s.address} + s.size <= address)
+            continue;
+        if (best == nullptr || s.size < best->size || (s.size == best->size && s.order < best->order))
+            best = &s;
+    }
+    return best;
+}
+
+} // namespace tessel

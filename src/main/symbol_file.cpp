@@ -1,0 +1,256 @@
+// Reading symbol files: each file is read whole, its lines are taken apart
+// in one pass, and the symbols of all files build one table.
+#include "main/symbol_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "main/options.h"
+
+namespace tessel {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool starts_name(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool in_name(char c) { return starts_name(c) || (c >= '0' && c <= '9'); }
+
+// A line's text once comments are taken out: the characters that count,
+// and the text of its // comment.
+struct line_text {
+    char code[4096];
+    size_t length;
+    const char *comment;
+    size_t comment_length;
+    bool too_long;
+};
+
+// A number in the syntax of -a and -n, length characters of text.
+bool read_number(const char *text, size_t length, uint32_t *value)
+{
+    char digits[64];
+    int32_t parsed = 0;
+    if (length == 0 || length >= sizeof digits)
+        return false;
+    std::memcpy(digits, text, length);
+    digits[length] = '\0';
+    if (parse_number(digits, &parsed) != 0)
+        return false;
+    *value = static_cast<uint32_t>(parsed);
+    return true;
+}
+
+// The size:N attribute of a // comment: 0 without one, false when N is
+// not a number.
+bool read_size(const char *comment, size_t length, uint32_t *size)
+{
+    *size = 0;
+    for (size_t i = 0; i + 5 <= length; ++i) {
+        if (std::memcmp(comment + i, "size:", 5) != 0 || (i > 0 && !is_blank(comment[i - 1])))
+            continue;
+        size_t end = i + 5;
+        while (end < length && !is_blank(comment[end]))
+            ++end;
+        return read_number(comment + i + 5, end - i - 5, size);
+    }
+    return true;
+}
+
+// Takes "NAME = VALUE;" apart; false when the text is not of that form.
+bool read_assignment(const line_text &line, const char *name_in_file, symbol_entry *e)
+{
+    const char *p = line.code, *end = line.code + line.length;
+    if (p == end || !starts_name(*p))
+        return false;
+    const char *name = p;
+    while (p != end && in_name(*p))
+        ++p;
+    e->name = name_in_file;
+    e->name_length = static_cast<size_t>(p - name);
+    while (p != end && is_blank(*p))
+        ++p;
+    if (p == end || *p++ != '=')
+        return false;
+    while (p != end && is_blank(*p))
+        ++p;
+    const char *value = p;
+    while (p != end && !is_blank(*p) && *p != ';')
+        ++p;
+    if (!read_number(value, static_cast<size_t>(p - value), &e->address))
+        return false;
+    while (p != end && is_blank(*p))
+        ++p;
+    if (p == end || *p++ != ';')
+        return false;
+    while (p != end && is_blank(*p))
+        ++p;
+    return p == end && read_size(line.comment, line.comment_length, &e->size);
+}
+
+// The state of a file's reading: where it is, and whether a /* */
+// comment is open.
+struct reader {
+    const char *text;
+    size_t length;
+    size_t at;
+    bool in_block;
+    size_t line;       // the number of the line being read
+    size_t block_line; // where the open /* */ comment began
+};
+
+// Gathers the next line of the file with its comments taken out; also
+// where the name starts in the file, for the entry. False at the end.
+bool next_line(reader *r, line_text *line, const char **name_in_file)
+{
+    if (r->at >= r->length)
+        return false;
+    line->length = 0;
+    line->comment = nullptr;
+    line->comment_length = 0;
+    line->too_long = false;
+    *name_in_file = nullptr;
+    while (r->at < r->length && r->text[r->at] != '\n') {
+        const char *c = r->text + r->at;
+        size_t rest = r->length - r->at;
+        if (r->in_block) {
+            r->in_block = !(rest >= 2 && c[0] == '*' && c[1] == '/');
+            r->at += r->in_block ? 1 : 2;
+        } else if (rest >= 2 && c[0] == '/' && c[1] == '*') {
+            r->in_block = true;
+            r->block_line = r->line;
+            r->at += 2;
+            // A comment stands between tokens as a blank.
+            if (line->length < sizeof line->code)
+                line->code[line->length++] = ' ';
+        } else if (rest >= 2 && c[0] == '/' && c[1] == '/') {
+            line->comment = c + 2;
+            while (r->at < r->length && r->text[r->at] != '\n')
+                ++r->at;
+            line->comment_length = static_cast<size_t>(r->text + r->at - line->comment);
+        } else {
+            if (*name_in_file == nullptr && !is_blank(*c))
+                *name_in_file = c;
+            if (line->length < sizeof line->code)
+                line->code[line->length++] = *c;
+            else
+                line->too_long = true;
+            ++r->at;
+        }
+    }
+    ++r->at; // the newline
+    return true;
+}
+
+} // namespace
+
+int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_line)
+{
+    reader r{text, length, 0, false, 1, 0};
+    line_text line;
+    const char *name_in_file = nullptr;
+    for (size_t number = 1; next_line(&r, &line, &name_in_file); r.line = ++number) {
+        size_t start = 0;
+        while (start < line.length && is_blank(line.code[start]))
+            ++start;
+        std::memmove(line.code, line.code + start, line.length - start);
+        line.length -= start;
+        while (line.length > 0 && is_blank(line.code[line.length - 1]))
+            --line.length;
+        if (line.length == 0 && !line.too_long)
+            continue;
+        symbol_entry e{};
+        if (line.too_long || !read_assignment(line, name_in_file, &e)) {
+            *bad_line = number;
+            return 1;
+        }
+        if (vector_push_back(entries, 1, &e) == nullptr)
+            return -1;
+    }
+    // A comment that never ends is an error where it begins.
+    if (r.in_block) {
+        *bad_line = r.block_line;
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Appends the whole file to text; 0, or -1 with the diagnostic.
+int read_whole_file(vector *text, const char *path, const char *program)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "%s: %s: %s\n", program, std::strerror(errno), path);
+        return -1;
+    }
+    char block[65536];
+    size_t got;
+    int status = 0;
+    while (status == 0 && (got = std::fread(block, 1, sizeof block, file)) > 0)
+        if (vector_push_back(text, got, block) == nullptr) {
+            std::fprintf(stderr, "%s: out of memory\n", program);
+            status = -1;
+        }
+    if (status == 0 && std::ferror(file)) {
+        std::fprintf(stderr, "%s: %s: %s\n", program, std::strerror(errno), path);
+        status = -1;
+    }
+    std::fclose(file);
+    return status;
+}
+
+// The symbols of every file, their names in text, which holds the files
+// one after the other.
+int parse_files(const vector &text, const size_t *ends, const char *const *paths, size_t count, const char *program,
+                vector *entries)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        size_t bad_line = 0;
+        int status =
+            parse_symbols(reinterpret_cast<const char *>(text.begin) + start, ends[i] - start, entries, &bad_line);
+        if (status > 0)
+            std::fprintf(stderr, "%s: %s:%zu: bad symbol line\n", program, paths[i], bad_line);
+        else if (status < 0)
+            std::fprintf(stderr, "%s: out of memory\n", program);
+        if (status != 0)
+            return -1;
+        start = ends[i];
+    }
+    return 0;
+}
+
+} // namespace
+
+int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, const char *program)
+{
+    vector text, ends, entries;
+    vector_init(&text, 1);
+    vector_init(&ends, sizeof(size_t));
+    vector_init(&entries, sizeof(symbol_entry));
+    int status = 0;
+    for (size_t i = 0; status == 0 && i < count; ++i) {
+        status = read_whole_file(&text, paths[i], program);
+        size_t end = text.size;
+        if (status == 0 && vector_push_back(&ends, 1, &end) == nullptr) {
+            std::fprintf(stderr, "%s: out of memory\n", program);
+            status = -1;
+        }
+    }
+    if (status == 0)
+        status = parse_files(text, reinterpret_cast<const size_t *>(ends.begin), paths, count, program, &entries);
+    if (status == 0 &&
+        symbol_table_build(t, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size) != 0) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        status = -1;
+    }
+    vector_free(&text);
+    vector_free(&ends);
+    vector_free(&entries);
+    return status;
+}
+
+} // namespace tessel

@@ -1,0 +1,83 @@
+// Looking up names for addresses: exact names, the first of several at one
+// address, sized symbols from their first byte to one past their end, the
+// smallest of nested ones, and a symbol that reaches far past the ones
+// after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/symbols.h"
+
+namespace tessel {
+namespace {
+
+struct table_fixture {
+    symbol_table t;
+    explicit table_fixture(const std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> &symbols)
+    {
+        symbol_table_init(&t);
+        std::vector<symbol_entry> entries;
+        for (const auto &[name, where] : symbols)
+            entries.push_back({name.data(), name.size(), where.first, where.second});
+        EXPECT_EQ(symbol_table_build(&t, entries.data(), entries.size()), 0);
+    }
+    ~table_fixture() { symbol_table_free(&t); }
+    std::string at(uint32_t address) const
+    {
+        const symbol *s = symbol_at(t, address);
+        return s != nullptr ? s->name : "";
+    }
+    std::string holding(uint32_t address) const
+    {
+        const symbol *s = symbol_holding(t, address);
+        return s != nullptr ? s->name : "";
+    }
+};
+
+TEST(symbols, ExactNamesAndTheFirstOfSeveral)
+{
+    table_fixture f(
+        {{"late", {0x06000100, 0}}, {"dl", {0x06000000, 0}}, {"alias", {0x06000000, 0x40}}, {"top", {0xFFFFFFFF, 0}}});
+    EXPECT_EQ(f.at(0x06000000), "dl");
+    EXPECT_EQ(f.at(0x06000100), "late");
+    EXPECT_EQ(f.at(0xFFFFFFFF), "top");
+    EXPECT_EQ(f.at(0x06000004), "");
+    EXPECT_EQ(f.at(0), "");
+}
+
+TEST(symbols, SizedSymbolsHoldTheirBytes)
+{
+    table_fixture f({{"big", {0x1000, 0x1000}},
+                     {"small", {0x1100, 0x10}},
+                     {"same_size_later", {0x1100, 0x10}},
+                     {"long_reach", {0x0100, 0x8000}},
+                     {"unsized", {0x1200, 0}},
+                     {"at_the_end", {0xFFFFFFF0, 0x10}}});
+    const struct {
+        uint32_t address;
+        const char *holder;
+    } cases[] = {
+        {0x1000, "big"},                                    // the first byte: big is smaller than long_reach
+        {0x1FFF, "big"},                                    // the last byte
+        {0x2000, "long_reach"},                             // one past big's end
+        {0x1105, "small"},                                  // nested: the smallest, then the first
+        {0x1110, "big"},                                    // one past small's end
+        {0x1201, "big"},                                    // an unsized symbol holds nothing
+        {0x80FF, "long_reach"},                             // far past every later symbol's start
+        {0x8100, ""},                                       // one past long_reach's end
+        {0x00FF, ""},           {0xFFFFFFFF, "at_the_end"}, // an end at 2^32
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(f.holding(c.address), c.holder) << std::hex << c.address;
+}
+
+TEST(symbols, EmptyTable)
+{
+    table_fixture f({});
+    EXPECT_EQ(f.at(0), "");
+    EXPECT_EQ(f.holding(0x80000000), "");
+}
+
+} // namespace
+} // namespace tessel
