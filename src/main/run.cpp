@@ -42,8 +42,9 @@ int load(const options &opts, int argc, char **argv, vector *bytes, listing *l)
 int run(int argc, char **argv)
 {
     options opts;
-    if (parse_options(argc, argv, &opts) != 0)
-        return -1;
+    int parsed = parse_options(argc, argv, &opts);
+    if (parsed != 0)
+        return parsed > 0 ? 0 : -1;
 
     // The flags hold for the whole listing, which begins while loading.
     ignore_errors = opts.ignore_errors;
