@@ -2,7 +2,24 @@
 # under /usr.
 set(CPACK_PACKAGE_NAME tessel)
 set(CPACK_PACKAGE_VENDOR "tessel developers")
-set(CPACK_PACKAGE_CONTACT "tessel developers <tessel@example.org>" CACHE STRING "Maintainer of the packages")
+set(TESSEL_PACKAGE_MAINTAINER "tessel developers <tessel@tessel-n64.dev>"
+  CACHE STRING "Maintainer of the Debian package, as: name <address>")
+set(CPACK_PACKAGE_CONTACT ${TESSEL_PACKAGE_MAINTAINER})
+
+# The changelog that Debian wants of a package without a Debian revision:
+# one entry for this version, dated when the build was configured (or at
+# SOURCE_DATE_EPOCH), compressed as the manual page.
+if(TESSEL_GZIP)
+  string(TIMESTAMP TESSEL_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  set(changelog ${PROJECT_BINARY_DIR}/doc/changelog)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.in ${changelog} @ONLY)
+  add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${TESSEL_GZIP} -9nfk ${changelog}
+    DEPENDS ${changelog}
+    COMMENT "Compressing the changelog")
+  add_custom_target(tessel_changelog ALL DEPENDS ${changelog}.gz)
+  install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "disassembler for Nintendo 64 display lists")
 set(CPACK_PACKAGE_DESCRIPTION
   "tessel.f3dex reads F3DEX display-list commands from a file, a pipe or hex

@@ -1,6 +1,7 @@
 # Installation rules and the exported CMake package.
-# Installed: bin/tessel.f3dex, its man page, <tessel/tessel.h>, the static
-# library and a package that find_package(tessel) finds as tessel::core.
+# Installed: bin/tessel.f3dex, its manual page, <tessel/tessel.h> and
+# <tessel/gbi_extra.h>, the static library, a package that
+# find_package(tessel) finds as tessel::core, and the copyright file.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -12,7 +13,23 @@ target_include_directories(tessel_core PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTAL
 install(TARGETS tessel.f3dex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tessel_core EXPORT tesselTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tessel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.f3dex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page compressed as Debian wants it: the most, without a name
+# or time stamp, so that every build gives the same bytes.
+find_program(TESSEL_GZIP gzip)
+if(TESSEL_GZIP)
+  set(man_page ${PROJECT_BINARY_DIR}/man/tessel.f3dex.1)
+  add_custom_command(OUTPUT ${man_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/tessel.f3dex.1 ${man_page}
+    COMMAND ${TESSEL_GZIP} -9nf ${man_page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/tessel.f3dex.1
+    COMMENT "Compressing the manual page")
+  add_custom_target(tessel_man_page ALL DEPENDS ${man_page}.gz)
+  install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.f3dex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+# The licences, in Debian's machine-readable copyright format.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(EXPORT tesselTargets NAMESPACE tessel:: DESTINATION ${TESSEL_CMAKE_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
