@@ -19,8 +19,8 @@ namespace {
 constexpr unsigned char BYTE_SWAPPED_HEADER[4] = {0x37, 0x80, 0x40, 0x12};
 constexpr unsigned char LITTLE_ENDIAN_HEADER[4] = {0x40, 0x12, 0x37, 0x80};
 
-// The stream's buffer: the unit of the reads from the input.
-constexpr size_t STREAM_BUFFER = 1 << 16;
+// The size of the stream's buffer, and so of its reads from the input.
+constexpr size_t STREAM_BUFFER = 1 << 17;
 
 // A stream over an input. The unit read last, already converted, holds
 // bytes from next to end that are still to be given.
@@ -32,6 +32,7 @@ struct reader {
     size_t next, end;
     size_t drop;      // bytes to drop of the unit after a seek
     int64_t position; // of the next byte given, in big-endian order
+    char buffer[STREAM_BUFFER];
 };
 
 // Reads one unit into the reader, converted; false at the end of the
@@ -157,15 +158,21 @@ std::FILE *open_big_endian(std::FILE *file)
     auto *r = static_cast<reader *>(std::malloc(sizeof(reader)));
     if (r == nullptr)
         return nullptr;
-    *r = reader{file, order, seekable && order != rom_order::as_is, {}, 0, got, 0, 0};
+    r->file = file;
+    r->order = order;
+    r->seekable = seekable && order != rom_order::as_is;
     std::memcpy(r->unit, start, got);
+    r->next = 0;
+    r->end = got;
+    r->drop = 0;
+    r->position = 0;
     to_big_endian(order, r->unit, got);
     std::FILE *input = fopencookie(r, "rb", cookie_io_functions_t{read_stream, nullptr, seek_stream, close_stream});
     if (input == nullptr) {
         std::free(r);
         return nullptr;
     }
-    std::setvbuf(input, nullptr, _IOFBF, STREAM_BUFFER);
+    std::setvbuf(input, r->buffer, _IOFBF, sizeof r->buffer);
     return input;
 }
 
