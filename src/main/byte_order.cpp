@@ -19,6 +19,41 @@ namespace {
 constexpr unsigned char BYTE_SWAPPED_HEADER[4] = {0x37, 0x80, 0x40, 0x12};
 constexpr unsigned char LITTLE_ENDIAN_HEADER[4] = {0x40, 0x12, 0x37, 0x80};
 
+enum class rom_order {
+    as_is,         // a big-endian ROM (80 37 12 40), or no ROM at all
+    byte_swapped,  // 37 80 40 12: the two bytes of every halfword swapped
+    little_endian, // 40 12 37 80: the four bytes of every word reversed
+};
+
+// The order of an input that begins with the count bytes at start.
+rom_order rom_order_of(const unsigned char *start, size_t count)
+{
+    if (count >= 4 && std::memcmp(start, BYTE_SWAPPED_HEADER, 4) == 0)
+        return rom_order::byte_swapped;
+    if (count >= 4 && std::memcmp(start, LITTLE_ENDIAN_HEADER, 4) == 0)
+        return rom_order::little_endian;
+    return rom_order::as_is;
+}
+
+// Puts count bytes, whole 4-byte units of a ROM in the given order, into
+// big-endian order in place.
+void to_big_endian(rom_order order, unsigned char *units, size_t count)
+{
+    if (order == rom_order::as_is)
+        return;
+    for (size_t i = 0; i + 4 <= count; i += 4) {
+        uint32_t unit;
+        std::memcpy(&unit, units + i, 4);
+        // Reversing the word's bytes, or swapping each neighbouring pair,
+        // moves the same bytes in memory on any host.
+        if (order == rom_order::little_endian)
+            unit = __builtin_bswap32(unit);
+        else
+            unit = (unit & 0x00FF00FFu) << 8 | (unit >> 8 & 0x00FF00FFu);
+        std::memcpy(units + i, &unit, 4);
+    }
+}
+
 // The size of the stream's buffer, and so of its reads from the input.
 constexpr size_t STREAM_BUFFER = 1 << 17;
 
@@ -109,32 +144,6 @@ int close_stream(void *cookie)
 }
 
 } // namespace
-
-rom_order rom_order_of(const unsigned char *start, size_t count)
-{
-    if (count >= 4 && std::memcmp(start, BYTE_SWAPPED_HEADER, 4) == 0)
-        return rom_order::byte_swapped;
-    if (count >= 4 && std::memcmp(start, LITTLE_ENDIAN_HEADER, 4) == 0)
-        return rom_order::little_endian;
-    return rom_order::as_is;
-}
-
-void to_big_endian(rom_order order, unsigned char *units, size_t count)
-{
-    if (order == rom_order::as_is)
-        return;
-    for (size_t i = 0; i + 4 <= count; i += 4) {
-        uint32_t unit;
-        std::memcpy(&unit, units + i, 4);
-        // Reversing the word's bytes, or swapping each neighbouring pair,
-        // moves the same bytes in memory on any host.
-        if (order == rom_order::little_endian)
-            unit = __builtin_bswap32(unit);
-        else
-            unit = (unit & 0x00FF00FFu) << 8 | (unit >> 8 & 0x00FF00FFu);
-        std::memcpy(units + i, &unit, 4);
-    }
-}
 
 std::FILE *open_big_endian(std::FILE *file)
 {
