@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI: build a Release tree, install it into a temporary prefix, build the
 # embedding example against that prefix, then make the Debian package,
-# unpack it into a temporary root and run the binary and the example there.
+# check it with lintian (an error fails), unpack it into a temporary root
+# and run the binary and the example there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -12,6 +13,7 @@ command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
 command -v file >/dev/null || need+=(file)
+command -v lintian >/dev/null || need+=(lintian)
 if [ ${#need[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "package-test: missing packages: ${need[*]}" >&2
@@ -64,14 +66,17 @@ echo "== cmake --install"
 prefix=$tmp/prefix
 cmake --install "$tmp/build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/tessel.f3dex" ] || fail "bin/tessel.f3dex not installed"
-[ -f "$prefix/share/man/man1/tessel.f3dex.1" ] || fail "man page not installed"
+man_page=$prefix/share/man/man1/tessel.f3dex.1.gz
+[ -f "$man_page" ] || fail "man page not installed"
 [ -f "$prefix/include/tessel/tessel.h" ] || fail "tessel/tessel.h not installed"
+[ -f "$prefix/include/tessel/gbi_extra.h" ] || fail "tessel/gbi_extra.h not installed"
+[ -f "$prefix/share/doc/tessel/copyright" ] || fail "the copyright file is not installed"
 config=$(find "$prefix" -path '*/cmake/tessel/tesselConfig.cmake')
 [ -n "$config" ] || fail "tesselConfig.cmake not installed"
 [ -f "$(dirname "$config")/tesselConfigVersion.cmake" ] || fail "tesselConfigVersion.cmake not installed"
 check_binary "$prefix/bin/tessel.f3dex"
 if command -v groff >/dev/null; then
-    warnings=$(groff -man -Tutf8 -ww "$prefix/share/man/man1/tessel.f3dex.1" 2>&1 >/dev/null)
+    warnings=$(gzip -dc "$man_page" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the man page does not render cleanly: $warnings"
 fi
 
@@ -84,11 +89,24 @@ debs=("$tmp"/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tessel.f3dex ./usr/share/man/man1/tessel.f3dex.1 ./usr/include/tessel/tessel.h; do
+for path in ./usr/bin/tessel.f3dex ./usr/share/man/man1/tessel.f3dex.1.gz ./usr/include/tessel/tessel.h \
+    ./usr/include/tessel/gbi_extra.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ $maintainer =~ ^[^\<]+\ \<[^@\ ]+@[^@\ ]+\.[a-z]+\>$ ]] || fail "maintainer without a name and address: $maintainer"
+[[ $maintainer != *example.* ]] || fail "placeholder maintainer: $maintainer"
+# The manual page names the packaged version.
+version=$(dpkg-deb -f "$deb" Version)
+gzip -dc "$man_page" | grep -q "^\.TH .* \"tessel ${version%.*}\"" || fail "the manual page does not name tessel ${version%.*}"
+
+echo "== lintian"
+lintian_status=0
+report=$(lintian "$deb" 2>/dev/null) || lintian_status=$?
+[ -z "$report" ] || echo "$report"
+[ "$lintian_status" -eq 0 ] || fail "lintian found errors in $(basename "$deb")"
 
 echo "== the unpacked package"
 root=$tmp/root

@@ -27,14 +27,14 @@
 //   setup bit 3     standard output is closed
 //   setup bits 4-7  when not 0, memory runs out after one less growths of
 //                   a vector than their value
-// An argument of one byte from 0x01 to 0x0F is an option or a value from
+// An argument of one byte from 0x01 to 0x12 is an option or a value from
 // the table below. Paths given with -f are taken inside a private folder
 // that holds the file "data" (the input bytes) and the folder "dir".
 
 namespace {
 
-const char *const tokens[] = {"-d", "-f",  "-a", "-n",   "-g",  "-p",         "-r",        "-i",
-                              "-x", "-dc", "-",  "data", "dir", "0x7FFFFFFF", "0x80000000"};
+const char *const tokens[] = {"-d",  "-f", "-a",   "-n",  "-g",         "-p",         "-r",     "-i", "-x",
+                              "-dc", "-",  "data", "dir", "0x7FFFFFFF", "0x80000000", "--help", "-h", "--version"};
 constexpr size_t TOKEN_COUNT = sizeof tokens / sizeof tokens[0];
 constexpr size_t MAX_ARGUMENTS = 64;
 
@@ -215,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (arg.size() == 1 && static_cast<uint8_t>(arg[0]) <= TOKEN_COUNT)
             arg = tokens[arg[0] - 1];
     bool dynamic = confine_paths(&args);
+    bool answered = !args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version");
 
     const uint8_t *bytes = at < size ? data + at + 1 : data + size;
     size_t n_bytes = static_cast<size_t>(data + size - bytes);
@@ -243,6 +244,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::string out = contents(h.out_fd);
     std::string err = contents(h.err_fd);
     check(status == 0 || status == 1 || status == -1, "status out of range");
+    if (answered) {
+        // The help or the version instead of a listing: printed whole, or
+        // an error when standard output fails.
+        bool version = args[0] == "--version";
+        if (status == -1)
+            check((setup & 12) != 0 && out.empty() && starts_with(err, "tessel.f3dex: "), "help not written");
+        else
+            check(status == 0 && err.empty() && starts_with(out, version ? "tessel.f3dex " : "tessel-"),
+                  "help or version without its text");
+        return 0;
+    }
     if (status == -1) {
         check(starts_with(err, "tessel.f3dex: ") || starts_with(err, "tessel-0.6: "), "error without a diagnostic");
         check(ends_with(err, "\n"), "diagnostic without a newline");

@@ -1,6 +1,23 @@
 /* The names a tessel listing prints that a platform GBI header may lack:
  * fixed-point conversions, raw command forms, texture and palette loads and
- * later presets. Include it after the platform's GBI header. */
+ * later presets. Include it after the platform's GBI header.
+ *
+ * This header is yours to use: copy it into your project and use, change
+ * and share it as you like, with or without this notice. The listings that
+ * tessel prints are yours as well; no licence of tessel's covers them.
+ *
+ * Copyright (c) 2026 the tessel developers. Permission is hereby granted,
+ * free of charge, to any person obtaining a copy of this header, to deal in
+ * it without restriction, including without limitation the rights to use,
+ * copy, modify, merge, publish, distribute, sublicense, and/or sell copies
+ * of it, and to permit persons to whom it is furnished to do so. THE HEADER
+ * IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED,
+ * INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS
+ * FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
+ * AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
+ * LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING
+ * FROM, OUT OF OR IN CONNECTION WITH THE HEADER OR THE USE OR OTHER
+ * DEALINGS IN THE HEADER. (The MIT No Attribution licence.) */
 #ifndef TESSEL_GBI_EXTRA_H
 #define TESSEL_GBI_EXTRA_H
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "main/byte_order.h"
 #include "main/huge_pages.h"
 #include "main/options.h"
 
@@ -143,14 +144,26 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
         return -1;
     }
 
+    // A ROM in another byte order is read in big-endian order, in which -a
+    // counts; no look at the input when no command is wanted.
+    std::FILE *opened = file;
+    file = max_commands != 0 ? open_big_endian(opened) : opened;
+    if (file == nullptr) {
+        report_out_of_memory();
+        if (!is_stdin)
+            std::fclose(opened);
+        return -1;
+    }
+
     int status = 0;
     if (start_offset != 0 && std::fseek(file, start_offset, SEEK_SET) != 0 && start_offset > 0)
         status = skip_by_reading(file, name, static_cast<uint64_t>(start_offset));
     if (status == 0)
         status = read_commands(bytes, file, name, max_commands, listener, block_size);
 
+    close_big_endian(file, opened);
     if (!is_stdin)
-        std::fclose(file);
+        std::fclose(opened);
     return status;
 }
 

@@ -1,33 +1,28 @@
 // Option scanning in a fixed order, the checks after it, and number
-// parsing with base prefixes.
+// parsing with base prefixes; --help and --version as the first argument.
 #include "main/options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "main/usage.h"
 
 namespace tessel {
 
 namespace {
 
-void print_usage()
+// Prints the help or the version on standard output; 1, or -1 with the
+// diagnostic when it could not be written.
+int answer(void (*print)(std::FILE *file))
 {
-    std::fprintf(stderr,
-                 "tessel-0.6: display list disassembler\n"
-                 "build date: %s, %s\n"
-                 "usage:\n"
-                 "  %s [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] { -f <file> | -d <data> }\n"
-                 "options:\n"
-                 "  -x            do not use fixed-point conversion macros\n"
-                 "  -i            do not stop at unrecognized or malformed instructions\n"
-                 "  -dc           use decimal numbers for color components\n"
-                 "  -p            print offsets\n"
-                 "  -r            print raw data\n"
-                 "  -g <arg>      generate dynamic macros with <arg> as the first argument\n"
-                 "  -n <max>      disassemble at most <max> instructions\n"
-                 "  -a <offset>   start disassembling at <offset>\n"
-                 "  -f <file>     disassemble <file>, '-' for stdin\n"
-                 "  -d <data>     disassemble hexadecimal byte codes from the command line\n",
-                 __TIME__, __DATE__, PROGRAM_NAME);
+    errno = 0;
+    print(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: %s: stdout\n", PROGRAM_NAME, std::strerror(errno != 0 ? errno : EIO));
+        return -1;
+    }
+    return 1;
 }
 
 } // namespace
@@ -80,9 +75,15 @@ int parse_options(int argc, char **argv, options *opts)
         return -1;
     }
     if (argc == 1) {
-        print_usage();
+        print_usage(stderr);
         return -1;
     }
+    // Asked for only as the first argument; anywhere else they are
+    // arguments like any other.
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
+        return answer(print_help);
+    if (std::strcmp(argv[1], "--version") == 0)
+        return answer(print_version);
 
     const char *n_text = nullptr;
     const char *a_text = nullptr;

@@ -30,8 +30,10 @@ int digit_value(char c);
 // 0 and the value in out, or -1 with out unchanged.
 int parse_number(const char *text, int32_t *out);
 
-// Scans and checks the arguments. Returns 0, or prints the usage text or
-// the diagnostic to standard error and returns -1.
+// Scans and checks the arguments. Returns 0 for a listing to make; 1 once
+// the help or the version, asked for by the first argument, is printed on
+// standard output; or -1 after printing the usage text or the diagnostic
+// to standard error.
 int parse_options(int argc, char **argv, options *opts);
 
 } // namespace tessel

@@ -44,8 +44,9 @@ int run(int argc, char **argv) { return run_with(argc, argv, run_settings{stdout
 int run_with(int argc, char **argv, const run_settings &settings)
 {
     options opts;
-    if (parse_options(argc, argv, &opts) != 0)
-        return -1;
+    int parsed = parse_options(argc, argv, &opts);
+    if (parsed != 0)
+        return parsed > 0 ? 0 : -1;
 
     // The flags hold for the whole listing, which begins while loading.
     ignore_errors = opts.ignore_errors;

@@ -36,6 +36,11 @@ const cli_case cases[] = {
     {"n_octal", {"-i", "-n", "02", "-d", R1, R2, R1}, listing({R1_TEXT, R2_TEXT}), "", 0},
     {"n_hex_upper_prefix", {"-i", "-n", "0X2", "-d", R1, R2, R1}, listing({R1_TEXT, R2_TEXT}), "", 0},
     {"n_zero", {"-n", "0", "-d", R1}, "{\n}\n", "", 0},
+    // --help, -h and --version are answered only as the first argument.
+    {"help_after_f_is_unrecognized", {"-f", "name", "--help"}, "", message("unrecognized option: --help"), 255},
+    {"help_later_ends_the_scan", {"-i", "-h"}, "", message("specify either -f or -d"), 255},
+    {"version_after_d_is_data", {"-d", "--version"}, "", message("invalid input data: -"), 255},
+    {"h_as_a_parameter_is_a_path", {"-f", "-h"}, "", message("No such file or directory: -h"), 255},
 
     // Loading hexadecimal data.
     {"d_alone_is_empty", {"-d"}, "{\n}\n", "", 0},
@@ -162,6 +167,66 @@ TEST(front_end_usage, NoArgumentsPrintsTheUsageText)
             EXPECT_EQ(lines[i], expected[i]);
     }
     EXPECT_EQ(r.err.back(), '\n');
+}
+
+// The help is the usage text on standard output, then a line or more for
+// every option and the exit statuses.
+TEST(front_end_help, HelpIsTheUsageTextAndMoreOnStandardOutput)
+{
+    process_result usage = run_process(TESSEL_BIN, {});
+    for (const char *option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        process_setup setup;
+        setup.args = {option, "-f", "ignored"};
+        process_result r = run_process(TESSEL_BIN, setup);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        ASSERT_EQ(r.out.compare(0, usage.err.size(), usage.err), 0) << r.out;
+        std::string more = r.out.substr(usage.err.size());
+        for (const char *described : {"-x", "-i", "-dc", "-p", "-r", "-g <arg>", "-n <max>", "-a <offset>", "-f <file>",
+                                      "-d <data>", "-h, --help", "--version"})
+            EXPECT_NE(more.find(std::string("\n  ") + described + " "), std::string::npos) << described;
+        for (const char *status : {"\n  0 ", "\n  1 ", "\n  255 "})
+            EXPECT_NE(more.find(status), std::string::npos) << status;
+        EXPECT_EQ(r.out.back(), '\n');
+    }
+}
+
+// The version is the project's; the usage text names its major and minor
+// number.
+TEST(front_end_help, VersionIsTheProjectVersion)
+{
+    process_setup setup;
+    setup.args = {"--version", "-d", "0g"};
+    process_result r = run_process(TESSEL_BIN, setup);
+    EXPECT_EQ(r.out, std::string("tessel.f3dex ") + TESSEL_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+
+    std::string version = TESSEL_VERSION;
+    std::string short_version = version.substr(0, version.find('.', version.find('.') + 1));
+    process_result usage = run_process(TESSEL_BIN, {});
+    EXPECT_EQ(usage.err.substr(0, usage.err.find('\n')), "tessel-" + short_version + ": display list disassembler");
+}
+
+TEST(front_end_help, FailedWriteIsAnError)
+{
+    for (const char *option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        process_setup full;
+        full.args = {option};
+        full.stdout_path = "/dev/full";
+        process_result r = run_process(TESSEL_BIN, full);
+        EXPECT_EQ(r.err, "tessel.f3dex: No space left on device: stdout\n");
+        EXPECT_EQ(r.status, 255);
+
+        process_setup closed;
+        closed.args = {option};
+        closed.close_stdout = true;
+        r = run_process(TESSEL_BIN, closed);
+        EXPECT_EQ(r.err, "tessel.f3dex: Bad file descriptor: stdout\n");
+        EXPECT_EQ(r.status, 255);
+    }
 }
 
 TEST(front_end_output, FailedWriteOfStandardOutputIsAnError)

@@ -1,7 +1,7 @@
 /* Test-only stand-in for a platform GBI header: the Gfx type, the constants
  * that the tested listings print and gbi_extra.h leaves to the platform, and
- * the commands that carry the fixed-point macros, the presets and the named
- * parameters. */
+ * the commands that carry the fixed-point macros, the presets, the named
+ * parameters and those of the README's sample sprite. */
 #ifndef TESSEL_TEST_STANDIN_H
 #define TESSEL_TEST_STANDIN_H
 
@@ -256,6 +256,14 @@ typedef struct {
         standin_g_->words.w1 = (lo);                                         \
     }
 
+/* Syncs and the end of a display list: the opcode alone. */
+#define gsDPPipeSync() STANDIN_GFX(STANDIN_F(0xE7, 24, 8), 0)
+#define gDPPipeSync(pkt) STANDIN_SET(pkt, STANDIN_F(0xE7, 24, 8), 0)
+#define gsDPFullSync() STANDIN_GFX(STANDIN_F(0xE9, 24, 8), 0)
+#define gDPFullSync(pkt) STANDIN_SET(pkt, STANDIN_F(0xE9, 24, 8), 0)
+#define gsSPEndDisplayList() STANDIN_GFX(STANDIN_F(0xB8, 24, 8), 0)
+#define gSPEndDisplayList(pkt) STANDIN_SET(pkt, STANDIN_F(0xB8, 24, 8), 0)
+
 /* Texture scaling: the scales in 0.16, the level, the tile and the switch. */
 #define STANDIN_TEXTURE_W0(level, tile, on)                                  \
     (STANDIN_F(0xBB, 24, 8) | STANDIN_F(level, 11, 3) | STANDIN_F(tile, 8, 3) | STANDIN_F(on, 0, 8))
@@ -290,6 +298,15 @@ typedef struct {
 #define gDPSetAlphaDither(pkt, mode) STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, 4, 2), (unsigned int)(mode))
 #define gsDPSetColorDither(mode) STANDIN_GFX(STANDIN_OTHERMODE_W0(0xBA, 6, 2), (unsigned int)(mode))
 #define gDPSetColorDither(pkt, mode) STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, 6, 2), (unsigned int)(mode))
+#define gsDPSetCycleType(type) STANDIN_GFX(STANDIN_OTHERMODE_W0(0xBA, G_MDSFT_CYCLETYPE, 2), (unsigned int)(type))
+#define gDPSetCycleType(pkt, type)                                           \
+    STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, G_MDSFT_CYCLETYPE, 2), (unsigned int)(type))
+#define gsDPSetTextureFilter(type) STANDIN_GFX(STANDIN_OTHERMODE_W0(0xBA, G_MDSFT_TEXTFILT, 2), (unsigned int)(type))
+#define gDPSetTextureFilter(pkt, type)                                       \
+    STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, G_MDSFT_TEXTFILT, 2), (unsigned int)(type))
+#define gsDPSetTextureLUT(type) STANDIN_GFX(STANDIN_OTHERMODE_W0(0xBA, G_MDSFT_TEXTLUT, 2), (unsigned int)(type))
+#define gDPSetTextureLUT(pkt, type)                                          \
+    STANDIN_SET(pkt, STANDIN_OTHERMODE_W0(0xBA, G_MDSFT_TEXTLUT, 2), (unsigned int)(type))
 #define gsDPSetRenderMode(c0, c1)                                            \
     STANDIN_GFX(STANDIN_OTHERMODE_W0(0xB9, 3, 29), (unsigned int)((c0) | (c1)))
 #define gDPSetRenderMode(pkt, c0, c1)                                        \

@@ -1,0 +1,42 @@
+# CPack settings: one Debian package with everything that is installed,
+# under /usr.
+set(CPACK_PACKAGE_NAME tessel)
+set(CPACK_PACKAGE_VENDOR "tessel developers")
+set(TESSEL_PACKAGE_MAINTAINER "tessel developers <tessel@tessel-n64.dev>"
+  CACHE STRING "Maintainer of the Debian package, as: name <address>")
+set(CPACK_PACKAGE_CONTACT ${TESSEL_PACKAGE_MAINTAINER})
+
+# The changelog that Debian wants of a package without a Debian revision:
+# one entry for this version, dated when the build was configured (or at
+# SOURCE_DATE_EPOCH), compressed as the manual page.
+if(TESSEL_GZIP)
+  string(TIMESTAMP TESSEL_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  set(changelog ${PROJECT_BINARY_DIR}/doc/changelog)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.in ${changelog} @ONLY)
+  add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${TESSEL_GZIP} -9nfk ${changelog}
+    DEPENDS ${changelog}
+    COMMENT "Compressing the changelog")
+  add_custom_target(tessel_changelog ALL DEPENDS ${changelog}.gz)
+  install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "disassembler for Nintendo 64 display lists")
+set(CPACK_PACKAGE_DESCRIPTION
+  "tessel.f3dex reads F3DEX display-list commands from a file, a pipe or hex
+digits on its command line and prints C source with the GBI macros that
+rebuild them byte for byte. The package also holds the static library,
+its embedding header and a CMake package (find_package(tessel)).")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+find_program(TESSEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(TESSEL_FILE file)
+if(TESSEL_DPKG_SHLIBDEPS AND TESSEL_FILE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+endif()
+include(CPack)
