@@ -1,0 +1,49 @@
+// Writing addresses of data: a symbol's name where one stands at the
+// address, an offset into the smallest sized symbol that holds it, or the
+// number as always.
+#include "format/address.h"
+
+#include <cstring>
+
+#include "core/text.h"
+
+namespace tessel {
+
+namespace {
+
+int32_t write_name(char *buf, const symbol &s)
+{
+    std::memcpy(buf, s.name, s.name_length);
+    buf[s.name_length] = '\0';
+    return static_cast<int32_t>(s.name_length);
+}
+
+} // namespace
+
+int32_t write_address(char *buf, uint32_t address, const symbol_table *symbols)
+{
+    if (symbols != nullptr && symbols->count != 0) {
+        if (const symbol *s = symbol_at(*symbols, address))
+            return write_name(buf, *s);
+        if (const symbol *s = symbol_holding(*symbols, address)) {
+            int32_t n = write_text(buf, "((char *)");
+            n += write_name(buf + n, *s);
+            n += write_text(buf + n, " + ");
+            n += write_0x(buf + n, address - s->address, 1);
+            return n + write_text(buf + n, ")");
+        }
+    }
+    return write_0x(buf, address, 8);
+}
+
+int32_t write_lights(char *buf, uint32_t address, const symbol_table *symbols)
+{
+    if (symbols != nullptr && symbols->count != 0)
+        if (const symbol *s = symbol_at(*symbols, address))
+            return write_name(buf, *s);
+    int32_t n = write_text(buf, "(*(Lightsn*)");
+    n += write_0x(buf + n, address, 8);
+    return n + write_text(buf + n, ")");
+}
+
+} // namespace tessel
