@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "core/macro_ids.h"
-#include "core/macro_table.h"
+#include "core/microcode.h"
 #include "core/passes.h"
 #include "core/vector.h"
 #include "main/listing.h"
@@ -59,7 +59,8 @@ bool printable(const char *text, size_t length)
 }
 
 // The dynamic text that the static text of a record stands for.
-std::string expected_dynamic(const macro_rec &rec, const std::string &text, const std::string &first_arg)
+std::string expected_dynamic(const disasm_options &opts, const macro_rec &rec, const std::string &text,
+                             const std::string &first_arg)
 {
     if (rec.id == ID_GFX)
         return first_arg + " = " + text;
@@ -67,12 +68,12 @@ std::string expected_dynamic(const macro_rec &rec, const std::string &text, cons
     std::string name = text.substr(0, open);
     std::string args = text.substr(open + 1, text.size() - open - 2);
     std::string dynamic_name = name[0] == '_' ? "_g" + name.substr(3) : "g" + name.substr(2);
-    return dynamic_name + "(" + first_arg + (macro_table[rec.id].n_args > 0 ? ", " + args : "") + ")";
+    return dynamic_name + "(" + first_arg + (row_of(*opts.ucode, rec.id).n_args > 0 ? ", " + args : "") + ")";
 }
 
-void check_record(const macro_rec &rec, const std::string &first_arg)
+void check_record(const disasm_options &opts, const macro_rec &rec, const std::string &first_arg)
 {
-    check(rec.id < MACRO_COUNT, "record id beyond the macro table");
+    check(has_row(*opts.ucode, rec.id), "record of a macro the microcode's table lacks");
     check(rec.n_gfx >= 1, "record stands for no command");
 
     // Exactly the bound, so that the sanitizer sees any write past it.
@@ -80,7 +81,7 @@ void check_record(const macro_rec &rec, const std::string &first_arg)
     char *buf = static_cast<char *>(std::malloc(room));
     check(buf != nullptr, "out of memory for the text");
 
-    char *end = render_macro(rec, buf);
+    char *end = render_macro(opts, rec, buf);
     size_t length = static_cast<size_t>(end - buf);
     check(length < MAX_MACRO_TEXT, "static text too long");
     check(std::strlen(buf) == length, "static text holds a zero");
@@ -88,32 +89,33 @@ void check_record(const macro_rec &rec, const std::string &first_arg)
     std::string text(buf, length);
     check(text.back() == (rec.id == ID_GFX ? '}' : ')'), "static text not closed");
 
-    end = render_macro_dynamic(rec, first_arg.c_str(), buf);
+    end = render_macro_dynamic(opts, rec, first_arg.c_str(), buf);
     length = static_cast<size_t>(end - buf);
     check(length < room, "dynamic text too long");
     check(std::strlen(buf) == length, "dynamic text holds a zero");
-    check(std::string(buf, length) == expected_dynamic(rec, text, first_arg), "dynamic text differs from static");
+    check(std::string(buf, length) == expected_dynamic(opts, rec, text, first_arg), "dynamic text differs from static");
     std::free(buf);
 }
 
 // The passes done the plain way, one record at a time over the whole rest
 // of the list: the record list and status that disassemble has to match.
-void check_against_reference(const vector &records, const unsigned char *commands, int32_t count, int32_t status)
+void check_against_reference(const disasm_options &opts, const vector &records, const unsigned char *commands,
+                             int32_t count, int32_t status)
 {
     std::vector<macro_rec> list;
     int32_t reference_status = 0;
     for (int32_t k = 0; k < count; ++k) {
         macro_rec rec;
-        reference_status = decode_gfx(&rec, commands + 8 * k);
-        if (reference_status != 0 && !ignore_errors)
+        reference_status = decode_gfx(*opts.ucode, &rec, commands + 8 * k);
+        if (reference_status != 0 && !opts.ignore_errors)
             break;
         list.push_back(rec);
         if (rec.id == ID_SP_BRANCH_LIST || rec.id == ID_SP_END_DISPLAY_LIST)
             break;
     }
     for (size_t i = 0; i < list.size(); ++i)
-        list.resize(list.size() - apply_sequences(&list[i], static_cast<int32_t>(list.size() - i)));
-    reference_status = reference_status == 0 || ignore_errors ? 0 : 1;
+        list.resize(list.size() - apply_sequences(*opts.ucode, &list[i], static_cast<int32_t>(list.size() - i)));
+    reference_status = reference_status == 0 || opts.ignore_errors ? 0 : 1;
 
     check(status == reference_status, "status differs from the plain passes");
     check(records.size == list.size(), "record count differs from the plain passes");
@@ -142,9 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned char *commands = data + 2 + first_arg_length;
     int32_t count = static_cast<int32_t>((size - 2 - first_arg_length) / 8);
 
-    ignore_errors = (options & 1) != 0;
-    use_q_macros = (options & 2) == 0;
-    decimal_colors = (options & 4) != 0;
+    const disasm_options opts{&microcode_f3dex, (options & 1) != 0, (options & 2) == 0, (options & 4) != 0};
     bool failing = (options & 8) != 0;
     vector_realloc_fn realloc_before = vector_realloc;
     if (failing) {
@@ -153,21 +153,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     vector records;
-    int32_t status = disassemble(&records, commands, count);
+    int32_t status = disassemble(opts, &records, commands, count);
     vector_realloc = realloc_before;
 
     check(status == 0 || status == 1 || status == -1, "status out of range");
     check(status != -1 || failing, "out of memory without a failing allocation");
-    check(status != 1 || !ignore_errors, "status 1 with ignore_errors");
+    check(status != 1 || !opts.ignore_errors, "status 1 with ignore_errors");
     check(records.size <= static_cast<uint64_t>(count), "more records than commands");
 
     if (status != -1)
-        check_against_reference(records, commands, count, status);
+        check_against_reference(opts, records, commands, count, status);
 
     int64_t covered = 0;
     for (uint64_t i = 0; i < records.size; ++i) {
         const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
-        check_record(rec, first_arg);
+        check_record(opts, rec, first_arg);
         covered += rec.n_gfx;
     }
     check(covered <= count, "records stand for more commands than were given");
@@ -178,13 +178,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const unsigned char *command = commands + 8 * k;
         uint32_t w0 = read_be32(command);
         uint32_t w1 = read_be32(command + 4);
-        for (const macro_def &row : macro_table) {
+        for (int32_t r = 0; r < opts.ucode->row_count; ++r) {
+            const macro_def &row = opts.ucode->rows[r];
             if (row.kind != KIND_VARIANT || row.opcode != w0 >> 24)
                 continue;
             macro_rec rec;
             std::memset(&rec, 0, sizeof rec);
             row.handler.decode(&rec, w0, w1);
-            check_record(rec, first_arg);
+            check_record(opts, rec, first_arg);
         }
     }
 

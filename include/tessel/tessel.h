@@ -60,8 +60,8 @@ class record_list {
 //   1  when decoding stopped at an unrecognised or malformed command;
 //  -1  when memory ran out (out then holds what was decoded before, or
 //      nothing), or when out is null or bytes is null with a size above 7.
-// Not thread-safe: the options are process-wide state of the library, set
-// here and by the two render functions, so calls must not run in parallel.
+// The library keeps no state of its own: calls on different lists, and
+// renderings of any records, may run in parallel on several threads.
 int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
                        record_list *out);
 

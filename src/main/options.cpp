@@ -9,7 +9,7 @@ namespace tessel {
 
 namespace {
 
-void print_usage()
+void print_usage(const char *program)
 {
     std::fprintf(stderr,
                  "tessel-0.6: display list disassembler\n"
@@ -27,7 +27,7 @@ void print_usage()
                  "  -a <offset>   start disassembling at <offset>\n"
                  "  -f <file>     disassemble <file>, '-' for stdin\n"
                  "  -d <data>     disassemble hexadecimal byte codes from the command line\n",
-                 __TIME__, __DATE__, PROGRAM_NAME);
+                 __TIME__, __DATE__, program);
 }
 
 } // namespace
@@ -73,14 +73,14 @@ int parse_number(const char *text, int32_t *out)
     return 0;
 }
 
-int parse_options(int argc, char **argv, options *opts)
+int parse_options(const char *program, int argc, char **argv, options *opts)
 {
     if (argc < 1) {
-        std::fprintf(stderr, "%s: specify either -f or -d\n", PROGRAM_NAME);
+        std::fprintf(stderr, "%s: specify either -f or -d\n", program);
         return -1;
     }
     if (argc == 1) {
-        print_usage();
+        print_usage(program);
         return -1;
     }
 
@@ -115,7 +115,7 @@ int parse_options(int argc, char **argv, options *opts)
 
         if (parameter != nullptr) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s: option requires a parameter: %s\n", PROGRAM_NAME, arg);
+                std::fprintf(stderr, "%s: option requires a parameter: %s\n", program, arg);
                 return -1;
             }
             *parameter = argv[++i];
@@ -124,19 +124,19 @@ int parse_options(int argc, char **argv, options *opts)
     opts->first_data = i;
 
     if (i < argc && opts->path != nullptr) {
-        std::fprintf(stderr, "%s: unrecognized option: %s\n", PROGRAM_NAME, argv[i]);
+        std::fprintf(stderr, "%s: unrecognized option: %s\n", program, argv[i]);
         return -1;
     }
     if ((opts->path != nullptr) == opts->hex_data) {
-        std::fprintf(stderr, "%s: specify either -f or -d\n", PROGRAM_NAME);
+        std::fprintf(stderr, "%s: specify either -f or -d\n", program);
         return -1;
     }
     if (n_text != nullptr && parse_number(n_text, &opts->max_commands) != 0) {
-        std::fprintf(stderr, "%s: bad number given for -n: %s\n", PROGRAM_NAME, n_text);
+        std::fprintf(stderr, "%s: bad number given for -n: %s\n", program, n_text);
         return -1;
     }
     if (a_text != nullptr && parse_number(a_text, &opts->start_offset) != 0) {
-        std::fprintf(stderr, "%s: bad number given for -a: %s\n", PROGRAM_NAME, a_text);
+        std::fprintf(stderr, "%s: bad number given for -a: %s\n", program, a_text);
         return -1;
     }
     return 0;

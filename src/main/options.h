@@ -6,8 +6,6 @@
 
 namespace tessel {
 
-inline constexpr const char *PROGRAM_NAME = "tessel.f3dex";
-
 struct options {
     bool no_q_macros = false;      // -x
     bool ignore_errors = false;    // -i
@@ -31,7 +29,8 @@ int digit_value(char c);
 int parse_number(const char *text, int32_t *out);
 
 // Scans and checks the arguments. Returns 0, or prints the usage text or
-// the diagnostic to standard error and returns -1.
-int parse_options(int argc, char **argv, options *opts);
+// the diagnostic, with the program's name, to standard error and returns
+// -1.
+int parse_options(const char *program, int argc, char **argv, options *opts);
 
 } // namespace tessel
