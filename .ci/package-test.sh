@@ -63,13 +63,15 @@ cmake --build "$tmp/build" -j "$jobs" >/dev/null
 echo "== cmake --install"
 prefix=$tmp/prefix
 cmake --install "$tmp/build" --prefix "$prefix" >/dev/null
-[ -x "$prefix/bin/tessel.f3dex" ] || fail "bin/tessel.f3dex not installed"
-[ -f "$prefix/share/man/man1/tessel.f3dex.1" ] || fail "man page not installed"
+for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
+    [ -f "$prefix/share/man/man1/$program.1" ] || fail "man page $program.1 not installed"
+    check_binary "$prefix/bin/$program"
+done
 [ -f "$prefix/include/tessel/tessel.h" ] || fail "tessel/tessel.h not installed"
 config=$(find "$prefix" -path '*/cmake/tessel/tesselConfig.cmake')
 [ -n "$config" ] || fail "tesselConfig.cmake not installed"
 [ -f "$(dirname "$config")/tesselConfigVersion.cmake" ] || fail "tesselConfigVersion.cmake not installed"
-check_binary "$prefix/bin/tessel.f3dex"
 if command -v groff >/dev/null; then
     warnings=$(groff -man -Tutf8 -ww "$prefix/share/man/man1/tessel.f3dex.1" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the man page does not render cleanly: $warnings"
@@ -84,7 +86,8 @@ debs=("$tmp"/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tessel.f3dex ./usr/share/man/man1/tessel.f3dex.1 ./usr/include/tessel/tessel.h; do
+for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 ./usr/share/man/man1/tessel.f3d.1 \
+    ./usr/share/man/man1/tessel.f3dex.1 ./usr/share/man/man1/tessel.f3dex2.1 ./usr/include/tessel/tessel.h; do
     grep -q " $path\$" <<<"$contents" || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"
@@ -93,7 +96,9 @@ dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend 
 echo "== the unpacked package"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
-check_binary "$root/usr/bin/tessel.f3dex"
+for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
+    check_binary "$root/usr/bin/$program"
+done
 check_example "$root/usr" "$tmp/example-deb"
 
 echo "package-test: $(basename "$deb") ok"

@@ -1,6 +1,7 @@
 # Installation rules, the exported CMake package and CPack settings.
-# Installed: bin/tessel.f3dex, its man page, <tessel/tessel.h>, the static
-# library and a package that find_package(tessel) finds as tessel::core.
+# Installed: bin/tessel.f3d, bin/tessel.f3dex and bin/tessel.f3dex2, their
+# man page under each name, <tessel/tessel.h>, the static library and a
+# package that find_package(tessel) finds as tessel::core.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -14,10 +15,12 @@ target_include_directories(tessel_core PUBLIC
 # shared objects.
 set_target_properties(tessel_core PROPERTIES EXPORT_NAME core POSITION_INDEPENDENT_CODE ON)
 
-install(TARGETS tessel.f3dex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${TESSEL_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tessel_core EXPORT tesselTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tessel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.f3dex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(program ${TESSEL_PROGRAMS})
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME ${program}.1)
+endforeach()
 
 install(EXPORT tesselTargets NAMESPACE tessel:: DESTINATION ${TESSEL_CMAKE_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
@@ -37,10 +40,11 @@ set(CPACK_PACKAGE_VENDOR "tessel developers")
 set(CPACK_PACKAGE_CONTACT "tessel developers <tessel@example.org>" CACHE STRING "Maintainer of the packages")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "disassembler for Nintendo 64 display lists")
 set(CPACK_PACKAGE_DESCRIPTION
-  "tessel.f3dex reads F3DEX display-list commands from a file, a pipe or hex
-digits on its command line and prints C source with the GBI macros that
-rebuild them byte for byte. The package also holds the static library,
-its embedding header and a CMake package (find_package(tessel)).")
+  "tessel.f3d, tessel.f3dex and tessel.f3dex2 read Fast3D, F3DEX and F3DEX2
+display-list commands from a file, a pipe or hex digits on their command
+line and print C source with the GBI macros that rebuild them byte for
+byte. The package also holds the static library, its embedding header and
+a CMake package (find_package(tessel)).")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
