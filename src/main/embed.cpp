@@ -1,5 +1,6 @@
 // The embedding interface: a buffer through both passes into a list of
-// records that keep their options, and the text of one record.
+// records that keep their options and microcode, and the text of one
+// record.
 #include "tessel/tessel.h"
 
 #include <climits>
@@ -20,6 +21,24 @@ struct record {
     macro_rec rec;
     disasm_options options;
 };
+
+namespace {
+
+// The descriptor of a microcode_kind, null for a value outside it.
+const microcode *descriptor_of(microcode_kind kind)
+{
+    switch (kind) {
+    case microcode_kind::f3d:
+        return &microcode_f3d;
+    case microcode_kind::f3dex:
+        return &microcode_f3dex;
+    case microcode_kind::f3dex2:
+        return &microcode_f3dex2;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 record_list::~record_list() { release(); }
 
@@ -58,8 +77,11 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
         return -1;
     if (commands > INT32_MAX)
         commands = INT32_MAX;
+    const microcode *ucode = descriptor_of(options.microcode);
+    if (ucode == nullptr)
+        return -1;
 
-    disasm_options opts{&microcode_f3dex, options.ignore_errors, options.use_q_macros, options.decimal_colors};
+    disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors};
     vector records;
     int status = disassemble(opts, &records, bytes, static_cast<int32_t>(commands));
 
