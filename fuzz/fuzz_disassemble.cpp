@@ -63,7 +63,7 @@ std::string expected_dynamic(const disasm_options &opts, const macro_rec &rec, c
                              const std::string &first_arg)
 {
     if (rec.id == ID_GFX)
-        return first_arg + " = " + text;
+        return "*(" + first_arg + ") = " + text;
     size_t open = text.find('(');
     std::string name = text.substr(0, open);
     std::string args = text.substr(open + 1, text.size() - open - 2);
@@ -97,12 +97,14 @@ void check_record(const disasm_options &opts, const macro_rec &rec, const std::s
     std::free(buf);
 }
 
-// The passes done the plain way, one record at a time over the whole rest
-// of the list: the record list and status that disassemble has to match.
+// The passes done the plain way, one record at a time, each offered with
+// every record that follows it up to the next malformed one: the record
+// list and status that disassemble has to match.
 void check_against_reference(const disasm_options &opts, const vector &records, const unsigned char *commands,
                              int32_t count, int32_t status)
 {
     std::vector<macro_rec> list;
+    std::vector<bool> malformed;
     int32_t reference_status = 0;
     for (int32_t k = 0; k < count; ++k) {
         macro_rec rec;
@@ -110,11 +112,26 @@ void check_against_reference(const disasm_options &opts, const vector &records, 
         if (reference_status != 0 && !opts.ignore_errors)
             break;
         list.push_back(rec);
+        malformed.push_back(reference_status != 0);
         if (rec.id == ID_SP_BRANCH_LIST || rec.id == ID_SP_END_DISPLAY_LIST)
             break;
     }
-    for (size_t i = 0; i < list.size(); ++i)
-        list.resize(list.size() - apply_sequences(*opts.ucode, &list[i], static_cast<int32_t>(list.size() - i)));
+    // Records [0, done) are final; [next, size) are still to be offered. A
+    // fold moves the clean records after its run up, next to the rest.
+    size_t done = 0;
+    for (size_t next = 0; next < list.size(); ++next) {
+        size_t clean = 0;
+        while (next + clean < list.size() && !malformed[next + clean])
+            ++clean;
+        if (clean != 0) {
+            auto folded = static_cast<size_t>(apply_sequences(*opts.ucode, &list[next], static_cast<int32_t>(clean)));
+            for (size_t k = clean - folded; k-- > 0;)
+                list[next + folded + k] = list[next + k];
+            next += folded;
+        }
+        list[done++] = list[next];
+    }
+    list.resize(done);
     reference_status = reference_status == 0 || opts.ignore_errors ? 0 : 1;
 
     check(status == reference_status, "status differs from the plain passes");
