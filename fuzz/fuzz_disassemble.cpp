@@ -16,12 +16,14 @@
 #include "core/vector.h"
 #include "main/listing.h"
 
-// The input: one byte of options, one byte giving the length of the -g text,
-// the -g text, then the commands.
-//   bit 0  ignore_errors (-i)
-//   bit 1  plain fixed-point numbers (-x)
-//   bit 2  decimal colors (-dc)
-//   bit 3  memory runs out after (bits 4 to 7) growths of a vector
+// The input: one byte of options, one byte giving the microcode and the
+// length of the -g text, the -g text, then the commands.
+//   byte 0 bit 0      ignore_errors (-i)
+//   byte 0 bit 1      plain fixed-point numbers (-x)
+//   byte 0 bit 2      decimal colors (-dc)
+//   byte 0 bit 3      memory runs out after (bits 4 to 7) growths of a vector
+//   byte 1 bits 0-5   the length of the -g text
+//   byte 1 bits 6-7   the microcode: 0 and 3 F3DEX, 1 F3D, 2 F3DEX2
 
 namespace {
 
@@ -152,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     uint8_t options = data[0];
-    size_t first_arg_length = data[1];
+    size_t first_arg_length = data[1] & 0x3F;
+    const microcode *const microcodes[] = {&microcode_f3dex, &microcode_f3d, &microcode_f3dex2, &microcode_f3dex};
     if (size < 2 + first_arg_length)
         return 0;
     std::string first_arg;
@@ -161,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned char *commands = data + 2 + first_arg_length;
     int32_t count = static_cast<int32_t>((size - 2 - first_arg_length) / 8);
 
-    const disasm_options opts{&microcode_f3dex, (options & 1) != 0, (options & 2) == 0, (options & 4) != 0};
+    const disasm_options opts{microcodes[data[1] >> 6], (options & 1) != 0, (options & 2) == 0, (options & 4) != 0};
     bool failing = (options & 8) != 0;
     vector_realloc_fn realloc_before = vector_realloc;
     if (failing) {
