@@ -65,16 +65,18 @@ cmake --build "$tmp/build" -j "$jobs" >/dev/null
 echo "== cmake --install"
 prefix=$tmp/prefix
 cmake --install "$tmp/build" --prefix "$prefix" >/dev/null
-[ -x "$prefix/bin/tessel.f3dex" ] || fail "bin/tessel.f3dex not installed"
+for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
+    [ -f "$prefix/share/man/man1/$program.1.gz" ] || fail "man page $program.1.gz not installed"
+    check_binary "$prefix/bin/$program"
+done
 man_page=$prefix/share/man/man1/tessel.f3dex.1.gz
-[ -f "$man_page" ] || fail "man page not installed"
 [ -f "$prefix/include/tessel/tessel.h" ] || fail "tessel/tessel.h not installed"
 [ -f "$prefix/include/tessel/gbi_extra.h" ] || fail "tessel/gbi_extra.h not installed"
 [ -f "$prefix/share/doc/tessel/copyright" ] || fail "the copyright file is not installed"
 config=$(find "$prefix" -path '*/cmake/tessel/tesselConfig.cmake')
 [ -n "$config" ] || fail "tesselConfig.cmake not installed"
 [ -f "$(dirname "$config")/tesselConfigVersion.cmake" ] || fail "tesselConfigVersion.cmake not installed"
-check_binary "$prefix/bin/tessel.f3dex"
 if command -v groff >/dev/null; then
     warnings=$(gzip -dc "$man_page" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the man page does not render cleanly: $warnings"
@@ -89,7 +91,8 @@ debs=("$tmp"/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tessel.f3dex ./usr/share/man/man1/tessel.f3dex.1.gz ./usr/include/tessel/tessel.h \
+for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 ./usr/share/man/man1/tessel.f3d.1.gz \
+    ./usr/share/man/man1/tessel.f3dex.1.gz ./usr/share/man/man1/tessel.f3dex2.1.gz ./usr/include/tessel/tessel.h \
     ./usr/include/tessel/gbi_extra.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "$path missing from $(basename "$deb")"
 done
@@ -111,7 +114,9 @@ report=$(lintian "$deb" 2>/dev/null) || lintian_status=$?
 echo "== the unpacked package"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
-check_binary "$root/usr/bin/tessel.f3dex"
+for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
+    check_binary "$root/usr/bin/$program"
+done
 check_example "$root/usr" "$tmp/example-deb"
 
 echo "package-test: $(basename "$deb") ok"

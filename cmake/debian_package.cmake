@@ -22,8 +22,9 @@ if(TESSEL_GZIP)
 endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "disassembler for Nintendo 64 display lists")
 set(CPACK_PACKAGE_DESCRIPTION
-  "tessel.f3dex reads F3DEX display-list commands from a file, a pipe or hex
-digits on its command line and prints C source with the GBI macros that
+  "tessel.f3d, tessel.f3dex and tessel.f3dex2 read Fast3D, F3DEX and F3DEX2
+display-list commands from a file, a pipe or hex digits on their command
+line and print C source with the GBI macros that
 rebuild them byte for byte. The package also holds the static library,
 its embedding header and a CMake package (find_package(tessel)).")
 set(CPACK_GENERATOR DEB)

@@ -1,6 +1,7 @@
 // Fuzz target for whole runs: an argument vector and input bytes from the
-// fuzz input, given to tessel::run in-process with its standard streams
-// redirected, and the status and the shape of both outputs checked.
+// fuzz input, given to tessel.f3dex's run_program in-process with its
+// standard streams redirected, and the status and the shape of both
+// outputs checked.
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <stdio_ext.h>
@@ -237,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     redirect_stdin(setup & 3, bytes, n_bytes);
     redirect_stdout(setup);
-    int status = tessel::run(static_cast<int>(argv.size() - 1), argv.data());
+    int status = tessel::run_program(tessel::microcode_f3dex, static_cast<int>(argv.size() - 1), argv.data());
     restore_streams();
     tessel::vector_realloc = realloc_before;
 

@@ -9,25 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "core/macro_ids.h"
-#include "core/macro_table.h"
+#include "core/microcode.h"
 #include "core/passes.h"
 #include "core/vector.h"
 #include "main/listing.h"
 #include "main/output.h"
 #include "support/reference.h"
 
-// The input: one byte of options, one byte giving the length of the -g text,
-// the -g text, then the commands.
-//   bit 0  ignore_errors (-i)
-//   bit 1  plain fixed-point numbers (-x)
-//   bit 2  decimal colors (-dc)
-//   bit 3  memory runs out after (bits 4 to 7) growths of a vector
-// Without bit 3, bit 4 chooses the long mode: two bytes after the -g text
-// give the block size in commands less one, the commands are repeated past
-// 16,384 and listed a block at a time (with -p when bit 5 is set, with -r
-// when bit 6 is, dynamic when there is a -g text).
+// The input: one byte of options, one byte giving the microcode and the
+// length of the -g text, the -g text, then the commands.
+//   byte 0 bit 0      ignore_errors (-i)
+//   byte 0 bit 1      plain fixed-point numbers (-x)
+//   byte 0 bit 2      decimal colors (-dc)
+//   byte 0 bit 3      memory runs out after (bits 4 to 7) growths of a vector
+//   byte 0 bit 4      without bit 3, the long mode: two bytes after the -g
+//                     text give the block size in commands less one, the
+//                     commands are repeated past 16,384 and listed a block at
+//                     a time (with -p when bit 5 is set, with -r when bit 6
+//                     is, dynamic when there is a -g text)
+//   byte 1 bits 0-5   the length of the -g text
+//   byte 1 bits 6-7   the microcode: 0 and 3 F3DEX, 1 F3D, 2 F3DEX2
 
 namespace {
 
@@ -65,7 +68,8 @@ bool printable(const char *text, size_t length)
 }
 
 // The dynamic text that the static text of a record stands for.
-std::string expected_dynamic(const macro_rec &rec, const std::string &text, const std::string &first_arg)
+std::string expected_dynamic(const disasm_options &opts, const macro_rec &rec, const std::string &text,
+                             const std::string &first_arg)
 {
     if (rec.id == ID_GFX)
         return "*(" + first_arg + ") = " + text;
@@ -73,12 +77,12 @@ std::string expected_dynamic(const macro_rec &rec, const std::string &text, cons
     std::string name = text.substr(0, open);
     std::string args = text.substr(open + 1, text.size() - open - 2);
     std::string dynamic_name = name[0] == '_' ? "_g" + name.substr(3) : "g" + name.substr(2);
-    return dynamic_name + "(" + first_arg + (macro_table[rec.id].n_args > 0 ? ", " + args : "") + ")";
+    return dynamic_name + "(" + first_arg + (row_of(*opts.ucode, rec.id).n_args > 0 ? ", " + args : "") + ")";
 }
 
-void check_record(const macro_rec &rec, const std::string &first_arg)
+void check_record(const disasm_options &opts, const macro_rec &rec, const std::string &first_arg)
 {
-    check(rec.id < MACRO_COUNT, "record id beyond the macro table");
+    check(has_row(*opts.ucode, rec.id), "record of a macro the microcode's table lacks");
     check(rec.n_gfx >= 1, "record stands for no command");
 
     // Exactly the bound, so that the sanitizer sees any write past it.
@@ -86,7 +90,7 @@ void check_record(const macro_rec &rec, const std::string &first_arg)
     char *buf = static_cast<char *>(std::malloc(room));
     check(buf != nullptr, "out of memory for the text");
 
-    char *end = render_macro(rec, buf);
+    char *end = render_macro(opts, rec, buf);
     size_t length = static_cast<size_t>(end - buf);
     check(length < MAX_MACRO_TEXT, "static text too long");
     check(std::strlen(buf) == length, "static text holds a zero");
@@ -94,19 +98,20 @@ void check_record(const macro_rec &rec, const std::string &first_arg)
     std::string text(buf, length);
     check(text.back() == (rec.id == ID_GFX ? '}' : ')'), "static text not closed");
 
-    end = render_macro_dynamic(rec, first_arg.c_str(), buf);
+    end = render_macro_dynamic(opts, rec, first_arg.c_str(), buf);
     length = static_cast<size_t>(end - buf);
     check(length < room, "dynamic text too long");
     check(std::strlen(buf) == length, "dynamic text holds a zero");
-    check(std::string(buf, length) == expected_dynamic(rec, text, first_arg), "dynamic text differs from static");
+    check(std::string(buf, length) == expected_dynamic(opts, rec, text, first_arg), "dynamic text differs from static");
     std::free(buf);
 }
 
 // The record list and status of the plain passes over the whole list,
 // which disassemble has to match.
-void check_against_reference(const vector &records, const unsigned char *commands, int32_t count, int32_t status)
+void check_against_reference(const disasm_options &opts, const vector &records, const unsigned char *commands,
+                             int32_t count, int32_t status)
 {
-    test::reference_result reference = test::reference_passes(commands, static_cast<uint64_t>(count));
+    test::reference_result reference = test::reference_passes(opts, commands, static_cast<uint64_t>(count));
     check(status == reference.status, "status differs from the plain passes");
     check(records.size == reference.records.size(), "record count differs from the plain passes");
     for (size_t i = 0; i < reference.records.size(); ++i) {
@@ -158,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     uint8_t options = data[0];
-    size_t first_arg_length = data[1];
+    size_t first_arg_length = data[1] & 0x3F;
+    const microcode *const microcodes[] = {&microcode_f3dex, &microcode_f3d, &microcode_f3dex2, &microcode_f3dex};
     if (size < 2 + first_arg_length)
         return 0;
     std::string first_arg;
@@ -167,15 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned char *commands = data + 2 + first_arg_length;
     int32_t count = static_cast<int32_t>((size - 2 - first_arg_length) / 8);
 
-    ignore_errors = (options & 1) != 0;
-    use_q_macros = (options & 2) == 0;
-    decimal_colors = (options & 4) != 0;
+    const disasm_options opts{microcodes[data[1] >> 6], (options & 1) != 0, (options & 2) == 0, (options & 4) != 0};
     bool failing = (options & 8) != 0;
     if (!failing && (options & 16) != 0) {
         if (size < 4 + first_arg_length)
             return 0;
         size_t block = 1 + (size_t{commands[0]} << 8 | commands[1]);
-        listing_style style{first_arg_length > 0 ? first_arg.c_str() : nullptr, (options & 32) != 0,
+        listing_style style{opts, first_arg_length > 0 ? first_arg.c_str() : nullptr, (options & 32) != 0,
                             (options & 64) != 0, 0};
         check_long_listing(commands + 2, (size - 4 - first_arg_length) / 8, block, style);
         return 0;
@@ -187,21 +191,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     vector records;
-    int32_t status = disassemble(&records, commands, count);
+    int32_t status = disassemble(opts, &records, commands, count);
     vector_realloc = realloc_before;
 
     check(status == 0 || status == 1 || status == -1, "status out of range");
     check(status != -1 || failing, "out of memory without a failing allocation");
-    check(status != 1 || !ignore_errors, "status 1 with ignore_errors");
+    check(status != 1 || !opts.ignore_errors, "status 1 with ignore_errors");
     check(records.size <= static_cast<uint64_t>(count), "more records than commands");
 
     if (status != -1)
-        check_against_reference(records, commands, count, status);
+        check_against_reference(opts, records, commands, count, status);
 
     int64_t covered = 0;
     for (uint64_t i = 0; i < records.size; ++i) {
         const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
-        check_record(rec, first_arg);
+        check_record(opts, rec, first_arg);
         covered += rec.n_gfx;
     }
     check(covered <= count, "records stand for more commands than were given");
@@ -212,13 +216,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const unsigned char *command = commands + 8 * k;
         uint32_t w0 = read_be32(command);
         uint32_t w1 = read_be32(command + 4);
-        for (const macro_def &row : macro_table) {
+        for (int32_t r = 0; r < opts.ucode->row_count; ++r) {
+            const macro_def &row = opts.ucode->rows[r];
             if (row.kind != KIND_VARIANT || row.opcode != w0 >> 24)
                 continue;
             macro_rec rec;
             std::memset(&rec, 0, sizeof rec);
             row.handler.decode(&rec, w0, w1);
-            check_record(rec, first_arg);
+            check_record(opts, rec, first_arg);
         }
     }
 

@@ -1,6 +1,8 @@
 // The embedding interface of tessel: disassemble a buffer of display-list
-// commands into records and print each record as a static or dynamic GBI
-// macro, exactly as tessel.f3dex prints it. Link with tessel::core.
+// commands for one of the three microcodes into records and print each
+// record as a static or dynamic GBI macro, exactly as the program of that
+// microcode (tessel.f3d, tessel.f3dex or tessel.f3dex2) prints it. Link
+// with tessel::core.
 #pragma once
 
 #include <cstddef>
@@ -9,18 +11,27 @@
 
 namespace tessel {
 
-// The three output options of tessel.f3dex.
+// The microcodes, each with the GBI switch its listing belongs with.
+enum class microcode_kind {
+    f3d,    // Fast3D, tessel.f3d: neither F3DEX_GBI nor F3DEX_GBI_2
+    f3dex,  // F3DEX, tessel.f3dex: F3DEX_GBI
+    f3dex2, // F3DEX2, tessel.f3dex2: F3DEX_GBI_2
+};
+
+// The three output options of the programs, and the microcode.
 struct disassembly_options {
     bool ignore_errors = false;  // -i: keep going past unrecognised or malformed commands
     bool use_q_macros = true;    // cleared by -x: fixed point as qu016(...), qs105(...), ...
     bool decimal_colors = false; // -dc: color components in decimal
+    microcode_kind microcode = microcode_kind::f3dex;
 };
 
 // One macro invocation: a GBI macro with its arguments, standing for one
 // or more consecutive commands of the input. Only the library sees its
 // contents; a record is reached through a record_list and lives as long as
-// the list holds it. It remembers the options it was disassembled with, so
-// that it prints the same whatever is disassembled later.
+// the list holds it. It remembers the options and the microcode it was
+// disassembled with, so that it prints the same whatever is disassembled
+// later.
 struct record;
 
 // The records of one disassembled buffer, in command order. It owns them:
@@ -59,9 +70,11 @@ class record_list {
 //      of the display list, or options.ignore_errors is set;
 //   1  when decoding stopped at an unrecognised or malformed command;
 //  -1  when memory ran out (out then holds what was decoded before, or
-//      nothing), or when out is null or bytes is null with a size above 7.
-// Not thread-safe: the options are process-wide state of the library, set
-// here and by the two render functions, so calls must not run in parallel.
+//      nothing), when out is null or bytes is null with a size above 7, or
+//      when options.microcode is none of microcode_kind (out is then
+//      empty).
+// The library keeps no state of its own: calls on different lists, and
+// renderings of any records, may run in parallel on several threads.
 int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
                        record_list *out);
 

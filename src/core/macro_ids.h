@@ -1,142 +1,182 @@
-// The row numbers of the macro table, one name per row.
+// The family's macros, one line each, in the order of their identities:
+// the identity a record carries, which means the same macro in every
+// microcode; the name the code gives it; and the GBI name that a listing
+// prints. A microcode's table has a row for each identity it knows.
 #pragma once
 
 #include <cstdint>
 
+// clang-format off
+#define TESSEL_MACROS(MACRO) \
+    MACRO(  0, GFX,                                   "Gfx") \
+    MACRO(  1, DP_FILL_RECTANGLE,                     "gsDPFillRectangle") \
+    MACRO(  2, DP_FULL_SYNC,                          "gsDPFullSync") \
+    MACRO(  3, DP_LOAD_SYNC,                          "gsDPLoadSync") \
+    MACRO(  4, DP_TILE_SYNC,                          "gsDPTileSync") \
+    MACRO(  5, DP_PIPE_SYNC,                          "gsDPPipeSync") \
+    MACRO(  6, DP_LOAD_TLUT_PAL16,                    "gsDPLoadTLUT_pal16") \
+    MACRO(  7, DP_LOAD_TLUT_PAL256,                   "gsDPLoadTLUT_pal256") \
+    MACRO(  8, DP_LOAD_MULTI_BLOCK_YUV_S,             "gsDPLoadMultiBlockYuvS") \
+    MACRO(  9, DP_LOAD_MULTI_BLOCK_YUV,               "gsDPLoadMultiBlockYuv") \
+    MACRO( 10, DP_LOAD_MULTI_BLOCK_4B_S,              "gsDPLoadMultiBlock_4bS") \
+    MACRO( 11, DP_LOAD_MULTI_BLOCK_4B,                "gsDPLoadMultiBlock_4b") \
+    MACRO( 12, DP_LOAD_MULTI_BLOCK_S,                 "gsDPLoadMultiBlockS") \
+    MACRO( 13, DP_LOAD_MULTI_BLOCK,                   "gsDPLoadMultiBlock") \
+    MACRO( 14, DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM, "_gsDPLoadTextureBlockYuvS") \
+    MACRO( 15, DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM,   "_gsDPLoadTextureBlockYuv") \
+    MACRO( 16, DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM,  "_gsDPLoadTextureBlock_4bS") \
+    MACRO( 17, DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM,    "_gsDPLoadTextureBlock_4b") \
+    MACRO( 18, DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM,     "_gsDPLoadTextureBlockS") \
+    MACRO( 19, DP_LOAD_TEXTURE_BLOCK_WITH_TMEM,       "_gsDPLoadTextureBlock") \
+    MACRO( 20, DP_LOAD_TEXTURE_BLOCK_YUV_S,           "gsDPLoadTextureBlockYuvS") \
+    MACRO( 21, DP_LOAD_TEXTURE_BLOCK_YUV,             "gsDPLoadTextureBlockYuv") \
+    MACRO( 22, DP_LOAD_TEXTURE_BLOCK_4B_S,            "gsDPLoadTextureBlock_4bS") \
+    MACRO( 23, DP_LOAD_TEXTURE_BLOCK_4B,              "gsDPLoadTextureBlock_4b") \
+    MACRO( 24, DP_LOAD_TEXTURE_BLOCK_S,               "gsDPLoadTextureBlockS") \
+    MACRO( 25, DP_LOAD_TEXTURE_BLOCK,                 "gsDPLoadTextureBlock") \
+    MACRO( 26, DP_LOAD_MULTI_TILE_YUV,                "gsDPLoadMultiTileYuv") \
+    MACRO( 27, DP_LOAD_MULTI_TILE_4B,                 "gsDPLoadMultiTile_4b") \
+    MACRO( 28, DP_LOAD_MULTI_TILE,                    "gsDPLoadMultiTile") \
+    MACRO( 29, DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM,    "_gsDPLoadTextureTileYuv") \
+    MACRO( 30, DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM,     "_gsDPLoadTextureTile_4b") \
+    MACRO( 31, DP_LOAD_TEXTURE_TILE_WITH_TMEM,        "_gsDPLoadTextureTile") \
+    MACRO( 32, DP_LOAD_TEXTURE_TILE_YUV,              "gsDPLoadTextureTileYuv") \
+    MACRO( 33, DP_LOAD_TEXTURE_TILE_4B,               "gsDPLoadTextureTile_4b") \
+    MACRO( 34, DP_LOAD_TEXTURE_TILE,                  "gsDPLoadTextureTile") \
+    MACRO( 35, DP_LOAD_BLOCK,                         "gsDPLoadBlock") \
+    MACRO( 36, DP_NO_OP,                              "gsDPNoOp") \
+    MACRO( 37, DP_NO_OP_TAG,                          "gsDPNoOpTag") \
+    MACRO( 38, DP_PIPELINE_MODE,                      "gsDPPipelineMode") \
+    MACRO( 39, DP_SET_BLEND_COLOR,                    "gsDPSetBlendColor") \
+    MACRO( 40, DP_SET_ENV_COLOR,                      "gsDPSetEnvColor") \
+    MACRO( 41, DP_SET_FILL_COLOR,                     "gsDPSetFillColor") \
+    MACRO( 42, DP_SET_FOG_COLOR,                      "gsDPSetFogColor") \
+    MACRO( 43, DP_SET_PRIM_COLOR,                     "gsDPSetPrimColor") \
+    MACRO( 44, DP_SET_COLOR_IMAGE,                    "gsDPSetColorImage") \
+    MACRO( 45, DP_SET_DEPTH_IMAGE,                    "gsDPSetDepthImage") \
+    MACRO( 46, DP_SET_TEXTURE_IMAGE,                  "gsDPSetTextureImage") \
+    MACRO( 47, DP_SET_ALPHA_COMPARE,                  "gsDPSetAlphaCompare") \
+    MACRO( 48, DP_SET_ALPHA_DITHER,                   "gsDPSetAlphaDither") \
+    MACRO( 49, DP_SET_COLOR_DITHER,                   "gsDPSetColorDither") \
+    MACRO( 50, DP_SET_COMBINE_MODE,                   "gsDPSetCombineMode") \
+    MACRO( 51, DP_SET_COMBINE_LERP,                   "gsDPSetCombineLERP") \
+    MACRO( 52, DP_SET_CONVERT,                        "gsDPSetConvert") \
+    MACRO( 53, DP_SET_TEXTURE_CONVERT,                "gsDPSetTextureConvert") \
+    MACRO( 54, DP_SET_CYCLE_TYPE,                     "gsDPSetCycleType") \
+    MACRO( 55, DP_SET_DEPTH_SOURCE,                   "gsDPSetDepthSource") \
+    MACRO( 56, DP_SET_COMBINE_KEY,                    "gsDPSetCombineKey") \
+    MACRO( 57, DP_SET_KEY_GB,                         "gsDPSetKeyGB") \
+    MACRO( 58, DP_SET_KEY_R,                          "gsDPSetKeyR") \
+    MACRO( 59, DP_SET_PRIM_DEPTH,                     "gsDPSetPrimDepth") \
+    MACRO( 60, DP_SET_RENDER_MODE,                    "gsDPSetRenderMode") \
+    MACRO( 61, DP_SET_SCISSOR,                        "gsDPSetScissor") \
+    MACRO( 62, DP_SET_SCISSOR_FRAC,                   "gsDPSetScissorFrac") \
+    MACRO( 63, DP_SET_TEXTURE_DETAIL,                 "gsDPSetTextureDetail") \
+    MACRO( 64, DP_SET_TEXTURE_FILTER,                 "gsDPSetTextureFilter") \
+    MACRO( 65, DP_SET_TEXTURE_LOD,                    "gsDPSetTextureLOD") \
+    MACRO( 66, DP_SET_TEXTURE_LUT,                    "gsDPSetTextureLUT") \
+    MACRO( 67, DP_SET_TEXTURE_PERSP,                  "gsDPSetTexturePersp") \
+    MACRO( 68, DP_SET_TILE,                           "gsDPSetTile") \
+    MACRO( 69, DP_SET_TILE_SIZE,                      "gsDPSetTileSize") \
+    MACRO( 70, SP1_TRIANGLE,                          "gsSP1Triangle") \
+    MACRO( 71, SP2_TRIANGLES,                         "gsSP2Triangles") \
+    MACRO( 72, SP1_QUADRANGLE,                        "gsSP1Quadrangle") \
+    MACRO( 73, SP_BRANCH_LESS_Z,                      "gsSPBranchLessZ") \
+    MACRO( 74, SP_BRANCH_LESS_ZRG,                    "gsSPBranchLessZrg") \
+    MACRO( 75, SP_BRANCH_LIST,                        "gsSPBranchList") \
+    MACRO( 76, SP_CLIP_RATIO,                         "gsSPClipRatio") \
+    MACRO( 77, SP_CULL_DISPLAY_LIST,                  "gsSPCullDisplayList") \
+    MACRO( 78, SP_DISPLAY_LIST,                       "gsSPDisplayList") \
+    MACRO( 79, SP_END_DISPLAY_LIST,                   "gsSPEndDisplayList") \
+    MACRO( 80, SP_FOG_FACTOR,                         "gsSPFogFactor") \
+    MACRO( 81, SP_FOG_POSITION,                       "gsSPFogPosition") \
+    MACRO( 82, SP_FORCE_MATRIX,                       "gsSPForceMatrix") \
+    MACRO( 83, SP_SET_GEOMETRY_MODE,                  "gsSPSetGeometryMode") \
+    MACRO( 84, SP_CLEAR_GEOMETRY_MODE,                "gsSPClearGeometryMode") \
+    MACRO( 85, SP_INSERT_MATRIX,                      "gsSPInsertMatrix") \
+    MACRO( 86, SP_LINE_3D,                            "gsSPLine3D") \
+    MACRO( 87, SP_LINE_W3D,                           "gsSPLineW3D") \
+    MACRO( 88, SP_LOAD_UCODE,                         "gsSPLoadUcode") \
+    MACRO( 89, SP_LOOK_AT_X,                          "gsSPLookAtX") \
+    MACRO( 90, SP_LOOK_AT_Y,                          "gsSPLookAtY") \
+    MACRO( 91, SP_LOOK_AT,                            "gsSPLookAt") \
+    MACRO( 92, SP_MATRIX,                             "gsSPMatrix") \
+    MACRO( 93, SP_MODIFY_VERTEX,                      "gsSPModifyVertex") \
+    MACRO( 94, SP_PERSP_NORMALIZE,                    "gsSPPerspNormalize") \
+    MACRO( 95, SP_POP_MATRIX,                         "gsSPPopMatrix") \
+    MACRO( 96, SP_SEGMENT,                            "gsSPSegment") \
+    MACRO( 97, SP_SET_LIGHTS1,                        "gsSPSetLights1") \
+    MACRO( 98, SP_SET_LIGHTS2,                        "gsSPSetLights2") \
+    MACRO( 99, SP_SET_LIGHTS3,                        "gsSPSetLights3") \
+    MACRO(100, SP_SET_LIGHTS4,                        "gsSPSetLights4") \
+    MACRO(101, SP_SET_LIGHTS5,                        "gsSPSetLights5") \
+    MACRO(102, SP_SET_LIGHTS6,                        "gsSPSetLights6") \
+    MACRO(103, SP_SET_LIGHTS7,                        "gsSPSetLights7") \
+    MACRO(104, SP_NUM_LIGHTS,                         "gsSPNumLights") \
+    MACRO(105, SP_LIGHT,                              "gsSPLight") \
+    MACRO(106, SP_LIGHT_COLOR,                        "gsSPLightColor") \
+    MACRO(107, SP_TEXTURE,                            "gsSPTexture") \
+    MACRO(108, SP_TEXTURE_RECTANGLE,                  "gsSPTextureRectangle") \
+    MACRO(109, SP_TEXTURE_RECTANGLE_FLIP,             "gsSPTextureRectangleFlip") \
+    MACRO(110, SP_VERTEX,                             "gsSPVertex") \
+    MACRO(111, SP_VIEWPORT,                           "gsSPViewport") \
+    MACRO(112, DP_LOAD_TLUT_CMD,                      "gsDPLoadTLUTCmd") \
+    MACRO(113, DP_LOAD_TLUT,                          "gsDPLoadTLUT") \
+    MACRO(114, BRANCH_Z,                              "gsBranchZ") \
+    MACRO(115, DISPLAY_LIST,                          "gsDisplayList") \
+    MACRO(116, DP_HALF1,                              "gsDPHalf1") \
+    MACRO(117, DP_HALF2,                              "gsDPHalf2") \
+    MACRO(118, DP_LOAD_TILE,                          "gsDPLoadTile") \
+    MACRO(119, SP_SET_OTHER_MODE_LO,                  "gsSPSetOtherModeLo") \
+    MACRO(120, SP_SET_OTHER_MODE_HI,                  "gsSPSetOtherModeHi") \
+    MACRO(121, DP_SET_OTHER_MODE,                     "gsDPSetOtherMode") \
+    MACRO(122, MOVE_WD,                               "gsMoveWd") \
+    MACRO(123, MOVE_MEM,                              "gsMoveMem") \
+    MACRO(124, LOAD_UCODE,                            "gsLoadUcode") \
+    MACRO(125, SP_LOAD_UCODE_EX,                      "gsSPLoadUcodeEx") \
+    MACRO(126, TEX_RECT,                              "gsTexRect") \
+    MACRO(127, TEX_RECT_FLIP,                         "gsTexRectFlip") \
+    MACRO(128, SP_NO_OP,                              "gsSPNoOp") \
+    MACRO(129, SP_GEOMETRY_MODE,                      "gsSPGeometryMode") \
+    MACRO(130, SP_LOAD_GEOMETRY_MODE,                 "gsSPLoadGeometryMode") \
+    MACRO(131, SP_POP_MATRIX_N,                       "gsSPPopMatrixN") \
+    MACRO(132, SP_DMA_READ,                           "gsSPDmaRead") \
+    MACRO(133, SP_DMA_WRITE,                          "gsSPDmaWrite")
+// clang-format on
+
 namespace tessel {
 
-inline constexpr uint32_t MACRO_COUNT = 129;
-
 enum macro_id : uint32_t {
-    ID_GFX = 0,
-    ID_DP_FILL_RECTANGLE = 1,
-    ID_DP_FULL_SYNC = 2,
-    ID_DP_LOAD_SYNC = 3,
-    ID_DP_TILE_SYNC = 4,
-    ID_DP_PIPE_SYNC = 5,
-    ID_DP_LOAD_TLUT_PAL16 = 6,
-    ID_DP_LOAD_TLUT_PAL256 = 7,
-    ID_DP_LOAD_MULTI_BLOCK_YUV_S = 8,
-    ID_DP_LOAD_MULTI_BLOCK_YUV = 9,
-    ID_DP_LOAD_MULTI_BLOCK_4B_S = 10,
-    ID_DP_LOAD_MULTI_BLOCK_4B = 11,
-    ID_DP_LOAD_MULTI_BLOCK_S = 12,
-    ID_DP_LOAD_MULTI_BLOCK = 13,
-    ID_DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM = 14,
-    ID_DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM = 15,
-    ID_DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM = 16,
-    ID_DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM = 17,
-    ID_DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM = 18,
-    ID_DP_LOAD_TEXTURE_BLOCK_WITH_TMEM = 19,
-    ID_DP_LOAD_TEXTURE_BLOCK_YUV_S = 20,
-    ID_DP_LOAD_TEXTURE_BLOCK_YUV = 21,
-    ID_DP_LOAD_TEXTURE_BLOCK_4B_S = 22,
-    ID_DP_LOAD_TEXTURE_BLOCK_4B = 23,
-    ID_DP_LOAD_TEXTURE_BLOCK_S = 24,
-    ID_DP_LOAD_TEXTURE_BLOCK = 25,
-    ID_DP_LOAD_MULTI_TILE_YUV = 26,
-    ID_DP_LOAD_MULTI_TILE_4B = 27,
-    ID_DP_LOAD_MULTI_TILE = 28,
-    ID_DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM = 29,
-    ID_DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM = 30,
-    ID_DP_LOAD_TEXTURE_TILE_WITH_TMEM = 31,
-    ID_DP_LOAD_TEXTURE_TILE_YUV = 32,
-    ID_DP_LOAD_TEXTURE_TILE_4B = 33,
-    ID_DP_LOAD_TEXTURE_TILE = 34,
-    ID_DP_LOAD_BLOCK = 35,
-    ID_DP_NO_OP = 36,
-    ID_DP_NO_OP_TAG = 37,
-    ID_DP_PIPELINE_MODE = 38,
-    ID_DP_SET_BLEND_COLOR = 39,
-    ID_DP_SET_ENV_COLOR = 40,
-    ID_DP_SET_FILL_COLOR = 41,
-    ID_DP_SET_FOG_COLOR = 42,
-    ID_DP_SET_PRIM_COLOR = 43,
-    ID_DP_SET_COLOR_IMAGE = 44,
-    ID_DP_SET_DEPTH_IMAGE = 45,
-    ID_DP_SET_TEXTURE_IMAGE = 46,
-    ID_DP_SET_ALPHA_COMPARE = 47,
-    ID_DP_SET_ALPHA_DITHER = 48,
-    ID_DP_SET_COLOR_DITHER = 49,
-    ID_DP_SET_COMBINE_MODE = 50,
-    ID_DP_SET_COMBINE_LERP = 51,
-    ID_DP_SET_CONVERT = 52,
-    ID_DP_SET_TEXTURE_CONVERT = 53,
-    ID_DP_SET_CYCLE_TYPE = 54,
-    ID_DP_SET_DEPTH_SOURCE = 55,
-    ID_DP_SET_COMBINE_KEY = 56,
-    ID_DP_SET_KEY_GB = 57,
-    ID_DP_SET_KEY_R = 58,
-    ID_DP_SET_PRIM_DEPTH = 59,
-    ID_DP_SET_RENDER_MODE = 60,
-    ID_DP_SET_SCISSOR = 61,
-    ID_DP_SET_SCISSOR_FRAC = 62,
-    ID_DP_SET_TEXTURE_DETAIL = 63,
-    ID_DP_SET_TEXTURE_FILTER = 64,
-    ID_DP_SET_TEXTURE_LOD = 65,
-    ID_DP_SET_TEXTURE_LUT = 66,
-    ID_DP_SET_TEXTURE_PERSP = 67,
-    ID_DP_SET_TILE = 68,
-    ID_DP_SET_TILE_SIZE = 69,
-    ID_SP1_TRIANGLE = 70,
-    ID_SP2_TRIANGLES = 71,
-    ID_SP1_QUADRANGLE = 72,
-    ID_SP_BRANCH_LESS_Z = 73,
-    ID_SP_BRANCH_LESS_ZRG = 74,
-    ID_SP_BRANCH_LIST = 75,
-    ID_SP_CLIP_RATIO = 76,
-    ID_SP_CULL_DISPLAY_LIST = 77,
-    ID_SP_DISPLAY_LIST = 78,
-    ID_SP_END_DISPLAY_LIST = 79,
-    ID_SP_FOG_FACTOR = 80,
-    ID_SP_FOG_POSITION = 81,
-    ID_SP_FORCE_MATRIX = 82,
-    ID_SP_SET_GEOMETRY_MODE = 83,
-    ID_SP_CLEAR_GEOMETRY_MODE = 84,
-    ID_SP_INSERT_MATRIX = 85,
-    ID_SP_LINE_3D = 86,
-    ID_SP_LINE_W3D = 87,
-    ID_SP_LOAD_UCODE = 88,
-    ID_SP_LOOK_AT_X = 89,
-    ID_SP_LOOK_AT_Y = 90,
-    ID_SP_LOOK_AT = 91,
-    ID_SP_MATRIX = 92,
-    ID_SP_MODIFY_VERTEX = 93,
-    ID_SP_PERSP_NORMALIZE = 94,
-    ID_SP_POP_MATRIX = 95,
-    ID_SP_SEGMENT = 96,
-    ID_SP_SET_LIGHTS1 = 97,
-    ID_SP_SET_LIGHTS2 = 98,
-    ID_SP_SET_LIGHTS3 = 99,
-    ID_SP_SET_LIGHTS4 = 100,
-    ID_SP_SET_LIGHTS5 = 101,
-    ID_SP_SET_LIGHTS6 = 102,
-    ID_SP_SET_LIGHTS7 = 103,
-    ID_SP_NUM_LIGHTS = 104,
-    ID_SP_LIGHT = 105,
-    ID_SP_LIGHT_COLOR = 106,
-    ID_SP_TEXTURE = 107,
-    ID_SP_TEXTURE_RECTANGLE = 108,
-    ID_SP_TEXTURE_RECTANGLE_FLIP = 109,
-    ID_SP_VERTEX = 110,
-    ID_SP_VIEWPORT = 111,
-    ID_DP_LOAD_TLUT_CMD = 112,
-    ID_DP_LOAD_TLUT = 113,
-    ID_BRANCH_Z = 114,
-    ID_DISPLAY_LIST = 115,
-    ID_DP_HALF1 = 116,
-    ID_DP_HALF2 = 117,
-    ID_DP_LOAD_TILE = 118,
-    ID_SP_SET_OTHER_MODE_LO = 119,
-    ID_SP_SET_OTHER_MODE_HI = 120,
-    ID_DP_SET_OTHER_MODE = 121,
-    ID_MOVE_WD = 122,
-    ID_MOVE_MEM = 123,
-    ID_LOAD_UCODE = 124,
-    ID_SP_LOAD_UCODE_EX = 125,
-    ID_TEX_RECT = 126,
-    ID_TEX_RECT_FLIP = 127,
-    ID_SP_NO_OP = 128,
+#define TESSEL_MACRO_ID(number, id, name) ID_##id = number,
+    TESSEL_MACROS(TESSEL_MACRO_ID)
+#undef TESSEL_MACRO_ID
+};
+
+namespace macro_list {
+
+#define TESSEL_MACRO_NUMBER(number, id, name) number,
+inline constexpr uint32_t numbers[] = {TESSEL_MACROS(TESSEL_MACRO_NUMBER)};
+#undef TESSEL_MACRO_NUMBER
+
+// The identities are numbered from 0 without a gap.
+constexpr bool numbered_in_order()
+{
+    for (uint32_t i = 0; i < sizeof numbers / sizeof numbers[0]; ++i)
+        if (numbers[i] != i)
+            return false;
+    return true;
+}
+static_assert(numbered_in_order(), "the identities run from 0 up, one line each");
+
+} // namespace macro_list
+
+inline constexpr uint32_t MACRO_COUNT = sizeof macro_list::numbers / sizeof macro_list::numbers[0];
+
+// The GBI name of each identity, the same in every microcode.
+inline constexpr const char *macro_names[MACRO_COUNT] = {
+#define TESSEL_MACRO_NAME(number, id, name) name,
+    TESSEL_MACROS(TESSEL_MACRO_NAME)
+#undef TESSEL_MACRO_NAME
 };
 
 } // namespace tessel

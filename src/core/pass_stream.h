@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/disasm_options.h"
 #include "core/macro.h"
 
 namespace tessel {
@@ -22,15 +23,16 @@ inline constexpr uint32_t STREAM_RECORDS = 64;
 
 struct pass_stream {
     macro_rec recs[STREAM_RECORDS];
-    uint64_t malformed; // bit k: recs[k] was decoded from a malformed command
-    uint32_t head;      // the next record to offer to the recognisers
-    uint32_t tail;      // one past the last decoded record
-    uint64_t decoded;   // commands decoded so far
-    bool decoding;      // the first pass goes on
-    int32_t status;     // of the most recently decoded command
+    uint64_t malformed;  // bit k: recs[k] was decoded from a malformed command
+    uint32_t head;       // the next record to offer to the recognisers
+    uint32_t tail;       // one past the last decoded record
+    uint64_t decoded;    // commands decoded so far
+    bool decoding;       // the first pass goes on
+    int32_t status;      // of the most recently decoded command
+    disasm_options opts; // the microcode whose tables the passes use, and -i
 };
 
-void pass_stream_init(pass_stream *s);
+void pass_stream_init(pass_stream *s, const disasm_options &opts);
 
 // The next record of the list from the first `available` commands of
 // bytes, or null when there is none: pass_stream_why tells why. While
@@ -52,7 +54,7 @@ stream_answer pass_stream_why(const pass_stream &s, bool complete);
 inline bool pass_stream_wants_commands(const pass_stream &s) { return s.decoding; }
 
 // The result of the passes once the list has ended: 0, or 1 when decoding
-// stopped at a malformed or unrecognised command without ignore_errors.
+// stopped at a malformed or unrecognised command without -i.
 int32_t pass_stream_result(const pass_stream &s);
 
 } // namespace tessel

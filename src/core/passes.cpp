@@ -9,8 +9,7 @@
 #include <cstring>
 
 #include "core/basic_format.h"
-#include "core/flags.h"
-#include "core/macro_table.h"
+#include "core/microcode.h"
 #include "core/pass_stream.h"
 
 namespace tessel {
@@ -36,18 +35,18 @@ enum first_pass_step {
 };
 
 // decode_gfx, compiled into the loops of the first pass.
-inline int32_t decode_command(macro_rec *rec, const unsigned char *command)
+inline int32_t decode_command(const microcode &ucode, macro_rec *rec, const unsigned char *command)
 {
     uint32_t w0 = read_be32(command);
     uint32_t w1 = read_be32(command + 4);
     std::memcpy(rec, &EMPTY_RECORD, sizeof *rec);
-    return decoder_row(w0 >> 24).handler.decode(rec, w0, w1);
+    return decoder_row(ucode, w0 >> 24).handler.decode(rec, w0, w1);
 }
 
-first_pass_step decode_step(macro_rec *rec, const unsigned char *command, int32_t *status)
+first_pass_step decode_step(const disasm_options &opts, macro_rec *rec, const unsigned char *command, int32_t *status)
 {
-    *status = decode_command(rec, command);
-    if (*status != 0 && !ignore_errors)
+    *status = decode_command(*opts.ucode, rec, command);
+    if (*status != 0 && !opts.ignore_errors)
         return END_BEFORE;
     return ends_display_list(rec->id) ? ADD_AND_END : ADD_AND_GO_ON;
 }
@@ -60,12 +59,13 @@ first_pass_step decode_step(macro_rec *rec, const unsigned char *command, int32_
 // the last record of its run, directly before the rest of the list, and
 // the ones before it are spent. Out of line, as is decode_ahead, so that
 // pass_stream_next, which needs neither for most records, stays short.
-[[gnu::noinline]] uint32_t fold_in_place(macro_rec *rec, uint32_t n)
+[[gnu::noinline]] uint32_t fold_in_place(const microcode &ucode, macro_rec *rec, uint32_t n)
 {
-    for (const uint8_t *row = sequence_rows(rec->id); *row != MACRO_COUNT; ++row) {
-        const macro_def &def = macro_table[*row];
+    const macro_def *rows = ucode.rows; // not reread after each recogniser
+    for (const uint8_t *row = sequence_rows(ucode, rec->id); *row != NO_ROW; ++row) {
+        const macro_def &def = rows[*row];
         uint32_t given = n < static_cast<uint32_t>(def.run) ? n : static_cast<uint32_t>(def.run);
-        auto folded = static_cast<uint32_t>(def.handler.fold(rec, static_cast<int32_t>(given)));
+        auto folded = static_cast<uint32_t>(def.handler.fold(rec, static_cast<int32_t>(given), def));
         if (folded != 0) {
             // The records the recogniser kept behind rec, none when it
             // folds all it was given, move up with it.
@@ -79,7 +79,7 @@ first_pass_step decode_step(macro_rec *rec, const unsigned char *command, int32_
 
 // The number of records from the head on, at most ahead, before the first
 // one decoded from a malformed command: no fold takes one in, so that a
-// malformed command under ignore_errors never hides inside a clean macro.
+// malformed command under -i never hides inside a clean macro.
 uint32_t well_formed_ahead(const pass_stream &s, uint32_t ahead)
 {
     auto clean = static_cast<uint32_t>(std::countr_zero(s.malformed >> s.head));
@@ -106,6 +106,7 @@ uint32_t well_formed_ahead(const pass_stream &s, uint32_t ahead)
     malformed &= tail < 64 ? (uint64_t{1} << tail) - 1 : ~uint64_t{0};
     uint64_t decoded = s->decoded;
     int32_t status = s->status;
+    const disasm_options opts = s->opts;
     bool decoding = true;
     uint64_t left = available > decoded ? available - decoded : 0;
     uint64_t room = STREAM_RECORDS - tail;
@@ -115,7 +116,7 @@ uint32_t well_formed_ahead(const pass_stream &s, uint32_t ahead)
     uint64_t bit = tail < 64 ? uint64_t{1} << tail : 0; // the mark of rec
     uint64_t k = 0;                                     // commands decoded by the loop
     while (k < count) {
-        first_pass_step step = decode_step(rec, command, &status);
+        first_pass_step step = decode_step(opts, rec, command, &status);
         ++k;
         if (step == END_BEFORE) {
             decoding = false;
@@ -157,33 +158,38 @@ int32_t decode_raw(macro_rec *rec, uint32_t w0, uint32_t w1)
     return 1;
 }
 
-int32_t decode_gfx(macro_rec *rec, const unsigned char *command) { return decode_command(rec, command); }
-
-int32_t apply_sequences(macro_rec *rec, int32_t n)
+int32_t decode_gfx(const microcode &ucode, macro_rec *rec, const unsigned char *command)
 {
-    for (const uint8_t *row = sequence_rows(rec->id); *row != MACRO_COUNT; ++row) {
-        int32_t folded = macro_table[*row].handler.fold(rec, n);
+    return decode_command(ucode, rec, command);
+}
+
+int32_t apply_sequences(const microcode &ucode, macro_rec *rec, int32_t n)
+{
+    for (const uint8_t *row = sequence_rows(ucode, rec->id); *row != NO_ROW; ++row) {
+        const macro_def &def = ucode.rows[*row];
+        int32_t folded = def.handler.fold(rec, n, def);
         if (folded != 0)
             return folded;
     }
     return 0;
 }
 
-int32_t disassemble(vector *records, const unsigned char *bytes, int32_t count)
+int32_t disassemble(const disasm_options &opts, vector *records, const unsigned char *bytes, int32_t count)
 {
     vector_init(records, sizeof(macro_rec));
     // A negative count reads nothing: the length of bytes is not known.
     uint64_t commands = count > 0 ? static_cast<uint64_t>(count) : 0;
     pass_stream s;
-    pass_stream_init(&s);
+    pass_stream_init(&s, opts);
     while (const macro_rec *rec = pass_stream_next(&s, bytes, commands, true))
         if (vector_push_back(records, 1, rec) == nullptr)
             return -1;
     return pass_stream_why(s, true) == STREAM_ENDED ? pass_stream_result(s) : -1;
 }
 
-void pass_stream_init(pass_stream *s)
+void pass_stream_init(pass_stream *s, const disasm_options &opts)
 {
+    s->opts = opts;
     s->malformed = 0;
     s->head = 0;
     s->tail = 0;
@@ -202,10 +208,11 @@ const macro_rec *pass_stream_next(pass_stream *s, const unsigned char *bytes, ui
     if (ahead == 0 || (s->decoding && ahead < SEQUENCE_WINDOW))
         return nullptr;
     uint32_t head = s->head;
-    if (may_start_run(s->recs[head].id)) {
+    const microcode &ucode = *s->opts.ucode;
+    if (may_start_run(ucode, s->recs[head].id)) {
         uint32_t clean = s->malformed == 0 ? ahead : well_formed_ahead(*s, ahead);
         if (clean != 0)
-            head += fold_in_place(&s->recs[head], clean);
+            head += fold_in_place(ucode, &s->recs[head], clean);
     }
     s->head = head + 1;
     return &s->recs[head];
@@ -218,6 +225,6 @@ stream_answer pass_stream_why(const pass_stream &s, bool complete)
     return complete ? STREAM_STALLED : STREAM_WANTS_COMMANDS;
 }
 
-int32_t pass_stream_result(const pass_stream &s) { return s.status == 0 || ignore_errors ? 0 : 1; }
+int32_t pass_stream_result(const pass_stream &s) { return s.status == 0 || s.opts.ignore_errors ? 0 : 1; }
 
 } // namespace tessel

@@ -2,7 +2,6 @@
 // name the bits they change by a shift and a length, and the handlers of the
 // single-field forms that those pairs select.
 #include "core/handlers.h"
-#include "core/macro_table.h"
 #include "decode/fields.h"
 #include "decode/record.h"
 #include "format/format.h"
@@ -11,10 +10,14 @@ namespace tessel {
 
 namespace {
 
-// A single-field form: the shift and length that select it, its macro (whose
-// opcode tells the command) and the formatters of its arguments, each of
-// which is the whole data word.
+// The general row whose command a single-field form sets bits of.
+enum othermode_word : uint32_t { OTHERMODE_H = ID_SP_SET_OTHER_MODE_HI, OTHERMODE_L = ID_SP_SET_OTHER_MODE_LO };
+
+// A single-field form: the command and the shift and length that select
+// it, its macro and the formatters of its arguments, each of which is the
+// whole data word.
 struct field_form {
+    othermode_word word;
     uint32_t shift;
     uint32_t length;
     uint32_t id;
@@ -23,22 +26,20 @@ struct field_form {
 
 // clang-format off
 constexpr field_form field_forms[] = {
-    // othermode-H
-    {4, 2, ID_DP_SET_ALPHA_DITHER, {fmt_alpha_dither}},
-    {6, 2, ID_DP_SET_COLOR_DITHER, {fmt_color_dither}},
-    {8, 1, ID_DP_SET_COMBINE_KEY, {fmt_combine_key}},
-    {9, 3, ID_DP_SET_TEXTURE_CONVERT, {fmt_texture_convert}},
-    {12, 2, ID_DP_SET_TEXTURE_FILTER, {fmt_texture_filter}},
-    {14, 2, ID_DP_SET_TEXTURE_LUT, {fmt_texture_lut}},
-    {16, 1, ID_DP_SET_TEXTURE_LOD, {fmt_texture_lod}},
-    {17, 2, ID_DP_SET_TEXTURE_DETAIL, {fmt_texture_detail}},
-    {19, 1, ID_DP_SET_TEXTURE_PERSP, {fmt_texture_persp}},
-    {20, 2, ID_DP_SET_CYCLE_TYPE, {fmt_cycle_type}},
-    {23, 1, ID_DP_PIPELINE_MODE, {fmt_pipeline_mode}},
-    // othermode-L
-    {0, 2, ID_DP_SET_ALPHA_COMPARE, {fmt_alpha_compare}},
-    {2, 1, ID_DP_SET_DEPTH_SOURCE, {fmt_depth_source}},
-    {3, 29, ID_DP_SET_RENDER_MODE, {fmt_render_mode_c1, fmt_render_mode_c2}},
+    {OTHERMODE_H, 4, 2, ID_DP_SET_ALPHA_DITHER, {fmt_alpha_dither}},
+    {OTHERMODE_H, 6, 2, ID_DP_SET_COLOR_DITHER, {fmt_color_dither}},
+    {OTHERMODE_H, 8, 1, ID_DP_SET_COMBINE_KEY, {fmt_combine_key}},
+    {OTHERMODE_H, 9, 3, ID_DP_SET_TEXTURE_CONVERT, {fmt_texture_convert}},
+    {OTHERMODE_H, 12, 2, ID_DP_SET_TEXTURE_FILTER, {fmt_texture_filter}},
+    {OTHERMODE_H, 14, 2, ID_DP_SET_TEXTURE_LUT, {fmt_texture_lut}},
+    {OTHERMODE_H, 16, 1, ID_DP_SET_TEXTURE_LOD, {fmt_texture_lod}},
+    {OTHERMODE_H, 17, 2, ID_DP_SET_TEXTURE_DETAIL, {fmt_texture_detail}},
+    {OTHERMODE_H, 19, 1, ID_DP_SET_TEXTURE_PERSP, {fmt_texture_persp}},
+    {OTHERMODE_H, 20, 2, ID_DP_SET_CYCLE_TYPE, {fmt_cycle_type}},
+    {OTHERMODE_H, 23, 1, ID_DP_PIPELINE_MODE, {fmt_pipeline_mode}},
+    {OTHERMODE_L, 0, 2, ID_DP_SET_ALPHA_COMPARE, {fmt_alpha_compare}},
+    {OTHERMODE_L, 2, 1, ID_DP_SET_DEPTH_SOURCE, {fmt_depth_source}},
+    {OTHERMODE_L, 3, 29, ID_DP_SET_RENDER_MODE, {fmt_render_mode_c1, fmt_render_mode_c2}},
 };
 // clang-format on
 
@@ -61,19 +62,19 @@ int32_t decode_field_row(macro_rec *rec, uint32_t id, uint32_t w1)
     return decode_field_form(rec, *form, w1);
 }
 
-// The command of the general row id (gsSPSetOtherModeHi or Lo): its single-
-// field form when one has its shift and length, otherwise the general form,
-// which counts as not recognised.
-int32_t decode_othermode(macro_rec *rec, uint32_t id, arg_fmt shift_fmt, arg_fmt data_fmt, uint32_t w0, uint32_t w1)
+// The command of one of the two words: its single-field form when one has
+// its shift and length, otherwise the general form (gsSPSetOtherModeHi or
+// Lo), which counts as not recognised.
+int32_t decode_othermode(macro_rec *rec, othermode_word word, arg_fmt shift_fmt, arg_fmt data_fmt, uint32_t w0,
+                         uint32_t w1)
 {
-    uint32_t opcode = macro_table[id].opcode;
     uint32_t shift = bits(w0, 15, 8);
     uint32_t length = bits(w0, 7, 0);
     for (const field_form &form : field_forms)
-        if (macro_table[form.id].opcode == opcode && form.shift == shift && form.length == length)
+        if (form.word == word && form.shift == shift && form.length == length)
             return decode_field_form(rec, form, w1);
 
-    start_record(rec, id);
+    start_record(rec, word);
     set_arg(rec, 0, shift, shift_fmt);
     set_arg(rec, 1, length);
     set_arg(rec, 2, w1, data_fmt);
@@ -84,12 +85,12 @@ int32_t decode_othermode(macro_rec *rec, uint32_t id, arg_fmt shift_fmt, arg_fmt
 
 int32_t decode_sp_set_other_mode_hi(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
-    return decode_othermode(rec, ID_SP_SET_OTHER_MODE_HI, fmt_mdsft_hi, fmt_othermode_hi_all, w0, w1);
+    return decode_othermode(rec, OTHERMODE_H, fmt_mdsft_hi, fmt_othermode_hi_all, w0, w1);
 }
 
 int32_t decode_sp_set_other_mode_lo(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
-    return decode_othermode(rec, ID_SP_SET_OTHER_MODE_LO, fmt_mdsft_lo, fmt_othermode_lo_all, w0, w1);
+    return decode_othermode(rec, OTHERMODE_L, fmt_mdsft_lo, fmt_othermode_lo_all, w0, w1);
 }
 
 int32_t decode_dp_set_alpha_dither(macro_rec *rec, uint32_t, uint32_t w1)

@@ -1,6 +1,6 @@
 // Color components and fixed-point fields: the only formatters whose text
 // follows the output options, -dc for colors and -x for fixed point.
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "core/text.h"
 #include "format/format.h"
 
@@ -46,22 +46,25 @@ int32_t write_q_hex(char *buf, uint32_t value, const q_format &q)
     return write_0x(buf, value, q.hex_digits);
 }
 
-int32_t write_q(char *buf, uint32_t value, const q_format &q)
+int32_t write_q(char *buf, uint32_t value, const q_format &q, const disasm_options &opts)
 {
     if (value == 0)
         return write_text(buf, "0");
-    return use_q_macros ? write_q_macro(buf, value, q) : write_q_hex(buf, value, q);
+    return opts.use_q_macros ? write_q_macro(buf, value, q) : write_q_hex(buf, value, q);
 }
 
 } // namespace
 
-int32_t fmt_color(char *buf, uint32_t value) { return decimal_colors ? write_udec(buf, value) : fmt_hex8(buf, value); }
+int32_t fmt_color(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return opts.decimal_colors ? write_udec(buf, value) : fmt_hex8(buf, value, opts);
+}
 
-int32_t fmt_qu016(char *buf, uint32_t value) { return write_q(buf, value, QU016); }
-int32_t fmt_qs48(char *buf, uint32_t value) { return write_q(buf, value, QS48); }
-int32_t fmt_qs510(char *buf, uint32_t value) { return write_q(buf, value, QS510); }
-int32_t fmt_qs105(char *buf, uint32_t value) { return write_q(buf, value, QS105); }
-int32_t fmt_qu102(char *buf, uint32_t value) { return write_q(buf, value, QU102); }
-int32_t fmt_qu08(char *buf, uint32_t value) { return write_q(buf, value, QU08); }
+int32_t fmt_qu016(char *buf, uint32_t value, const disasm_options &opts) { return write_q(buf, value, QU016, opts); }
+int32_t fmt_qs48(char *buf, uint32_t value, const disasm_options &opts) { return write_q(buf, value, QS48, opts); }
+int32_t fmt_qs510(char *buf, uint32_t value, const disasm_options &opts) { return write_q(buf, value, QS510, opts); }
+int32_t fmt_qs105(char *buf, uint32_t value, const disasm_options &opts) { return write_q(buf, value, QS105, opts); }
+int32_t fmt_qu102(char *buf, uint32_t value, const disasm_options &opts) { return write_q(buf, value, QU102, opts); }
+int32_t fmt_qu08(char *buf, uint32_t value, const disasm_options &opts) { return write_q(buf, value, QU08, opts); }
 
 } // namespace tessel

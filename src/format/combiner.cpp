@@ -162,18 +162,36 @@ int32_t find_cc_preset(const cc_cycle &cycle)
 
 // The value is a row that find_cc_preset returned; anything else prints as
 // a number rather than reading past the table.
-int32_t fmt_cc_preset(char *buf, uint32_t value)
+int32_t fmt_cc_preset(char *buf, uint32_t value, const disasm_options &opts)
 {
     if (value >= static_cast<uint32_t>(CC_PRESET_COUNT))
-        return fmt_int(buf, value);
+        return fmt_int(buf, value, opts);
     return write_text(buf, cc_preset_table[value].name);
 }
 
-int32_t fmt_cc_rgb_a(char *buf, uint32_t value) { return write_input(buf, value, &cc_input_names::a); }
-int32_t fmt_cc_rgb_b(char *buf, uint32_t value) { return write_input(buf, value, &cc_input_names::b); }
-int32_t fmt_cc_rgb_c(char *buf, uint32_t value) { return write_input(buf, value, &cc_input_names::c); }
-int32_t fmt_cc_rgb_d(char *buf, uint32_t value) { return write_input(buf, value, &cc_input_names::d); }
-int32_t fmt_cc_alpha_abd(char *buf, uint32_t value) { return fmt_cc_rgb_d(buf, value); }
-int32_t fmt_cc_alpha_c(char *buf, uint32_t value) { return write_input(buf, value, &cc_input_names::ac); }
+int32_t fmt_cc_rgb_a(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_input(buf, value, &cc_input_names::a);
+}
+int32_t fmt_cc_rgb_b(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_input(buf, value, &cc_input_names::b);
+}
+int32_t fmt_cc_rgb_c(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_input(buf, value, &cc_input_names::c);
+}
+int32_t fmt_cc_rgb_d(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_input(buf, value, &cc_input_names::d);
+}
+int32_t fmt_cc_alpha_abd(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_cc_rgb_d(buf, value, opts);
+}
+int32_t fmt_cc_alpha_c(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_input(buf, value, &cc_input_names::ac);
+}
 
 } // namespace tessel

@@ -9,41 +9,41 @@
 namespace tessel {
 
 // Colors and fixed point (color.cpp).
-int32_t fmt_color(char *buf, uint32_t value);
-int32_t fmt_qu016(char *buf, uint32_t value);
-int32_t fmt_qs48(char *buf, uint32_t value);
-int32_t fmt_qs510(char *buf, uint32_t value);
-int32_t fmt_qs105(char *buf, uint32_t value);
-int32_t fmt_qu102(char *buf, uint32_t value);
-int32_t fmt_qu08(char *buf, uint32_t value);
+int32_t fmt_color(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_qu016(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_qs48(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_qs510(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_qs105(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_qu102(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_qu08(char *buf, uint32_t value, const disasm_options &opts);
 
 // Textures, tiles and images (texture.cpp).
-int32_t fmt_im_fmt(char *buf, uint32_t value);
-int32_t fmt_im_siz(char *buf, uint32_t value);
-int32_t fmt_tile(char *buf, uint32_t value);
-int32_t fmt_cm(char *buf, uint32_t value);
-int32_t fmt_tx_mask(char *buf, uint32_t value);
-int32_t fmt_tx_shift(char *buf, uint32_t value);
+int32_t fmt_im_fmt(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_im_siz(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_tile(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cm(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_tx_mask(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_tx_shift(char *buf, uint32_t value, const disasm_options &opts);
 
 // Geometry mode (geometry_mode.cpp).
-int32_t fmt_geometry_mode(char *buf, uint32_t value);
+int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &opts);
 
 // RSP parameters, color conversion and scissor mode (rsp_params.cpp).
-int32_t fmt_cv_coeff(char *buf, uint32_t value);
-int32_t fmt_scissor_mode(char *buf, uint32_t value);
-int32_t fmt_mtx_params(char *buf, uint32_t value);
-int32_t fmt_mtx_stack(char *buf, uint32_t value);
-int32_t fmt_mw_index(char *buf, uint32_t value);
-int32_t fmt_mwo_clip(char *buf, uint32_t value);
-int32_t fmt_mw_offset(char *buf, uint32_t value);
-int32_t fmt_mwo_matrix(char *buf, uint32_t value);
-int32_t fmt_mwo_point(char *buf, uint32_t value);
-int32_t fmt_mv_index(char *buf, uint32_t value);
-int32_t fmt_on_off(char *buf, uint32_t value);
-int32_t fmt_bz_proj(char *buf, uint32_t value);
-int32_t fmt_light_index(char *buf, uint32_t value);
-int32_t fmt_lights_ptr(char *buf, uint32_t value);
-int32_t fmt_frustratio(char *buf, uint32_t value);
+int32_t fmt_cv_coeff(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_scissor_mode(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mtx_params(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mtx_stack(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mw_index(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mwo_clip(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mw_offset(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mwo_matrix(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mwo_point(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mv_index(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_on_off(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_bz_proj(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_light_index(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_frustratio(char *buf, uint32_t value, const disasm_options &opts);
 
 // Other modes (othermode.cpp, render-mode presets in render_mode.cpp).
 struct rm_preset {
@@ -62,29 +62,29 @@ extern const rm_preset rm_noop2;
 // of value, and whose bits 0 to 2 the value has; -1 for none.
 int32_t find_rm_preset(uint32_t value, uint32_t cycle_bits);
 
-int32_t fmt_othermode_hi(char *buf, uint32_t value, uint32_t mask);
-int32_t fmt_othermode_lo(char *buf, uint32_t value, uint32_t mask);
+int32_t fmt_othermode_hi(char *buf, uint32_t value, uint32_t mask, const disasm_options &opts);
+int32_t fmt_othermode_lo(char *buf, uint32_t value, uint32_t mask, const disasm_options &opts);
 int32_t fmt_blender_cycle(char *buf, uint32_t value, int cycle);
-int32_t fmt_mdsft_hi(char *buf, uint32_t value);
-int32_t fmt_mdsft_lo(char *buf, uint32_t value);
+int32_t fmt_mdsft_hi(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mdsft_lo(char *buf, uint32_t value, const disasm_options &opts);
 
-int32_t fmt_alpha_dither(char *buf, uint32_t value);
-int32_t fmt_color_dither(char *buf, uint32_t value);
-int32_t fmt_combine_key(char *buf, uint32_t value);
-int32_t fmt_texture_convert(char *buf, uint32_t value);
-int32_t fmt_texture_filter(char *buf, uint32_t value);
-int32_t fmt_texture_lut(char *buf, uint32_t value);
-int32_t fmt_texture_lod(char *buf, uint32_t value);
-int32_t fmt_texture_detail(char *buf, uint32_t value);
-int32_t fmt_texture_persp(char *buf, uint32_t value);
-int32_t fmt_cycle_type(char *buf, uint32_t value);
-int32_t fmt_pipeline_mode(char *buf, uint32_t value);
-int32_t fmt_othermode_hi_all(char *buf, uint32_t value);
-int32_t fmt_alpha_compare(char *buf, uint32_t value);
-int32_t fmt_depth_source(char *buf, uint32_t value);
-int32_t fmt_render_mode_c1(char *buf, uint32_t value);
-int32_t fmt_render_mode_c2(char *buf, uint32_t value);
-int32_t fmt_othermode_lo_all(char *buf, uint32_t value);
+int32_t fmt_alpha_dither(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_color_dither(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_combine_key(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_texture_convert(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_texture_filter(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_texture_lut(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_texture_lod(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_texture_detail(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_texture_persp(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cycle_type(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_pipeline_mode(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_othermode_hi_all(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_alpha_compare(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_depth_source(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_render_mode_c1(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_render_mode_c2(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_othermode_lo_all(char *buf, uint32_t value, const disasm_options &opts);
 
 // The color combiner (combiner.cpp).
 // The eight inputs of one combiner cycle, in gsDPSetCombineLERP order.
@@ -104,12 +104,12 @@ extern const cc_preset cc_preset_table[CC_PRESET_COUNT];
 // The row of the first preset with these inputs, or -1.
 int32_t find_cc_preset(const cc_cycle &cycle);
 
-int32_t fmt_cc_preset(char *buf, uint32_t value);
-int32_t fmt_cc_rgb_a(char *buf, uint32_t value);
-int32_t fmt_cc_rgb_b(char *buf, uint32_t value);
-int32_t fmt_cc_rgb_c(char *buf, uint32_t value);
-int32_t fmt_cc_rgb_d(char *buf, uint32_t value);
-int32_t fmt_cc_alpha_abd(char *buf, uint32_t value);
-int32_t fmt_cc_alpha_c(char *buf, uint32_t value);
+int32_t fmt_cc_preset(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cc_rgb_a(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cc_rgb_b(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cc_rgb_c(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cc_rgb_d(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cc_alpha_abd(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_cc_alpha_c(char *buf, uint32_t value, const disasm_options &opts);
 
 } // namespace tessel

@@ -49,7 +49,7 @@ static_assert(UNNAMED_GEOMETRY_BITS == 0xFF60CDF8);
 
 } // namespace
 
-int32_t fmt_geometry_mode(char *buf, uint32_t value)
+int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &)
 {
     // An empty set still needs an argument between the parentheses.
     if (value == 0)

@@ -21,12 +21,14 @@ struct named_value {
 
 // Writes the name of the first row whose value equals the whole 32-bit
 // value; without a match, the fallback's text of the value.
-template <size_t N> int32_t write_named(char *buf, uint32_t value, const named_value (&table)[N], arg_fmt fallback)
+template <size_t N>
+int32_t write_named(char *buf, uint32_t value, const named_value (&table)[N], arg_fmt fallback,
+                    const disasm_options &opts)
 {
     for (const named_value &row : table)
         if (row.value == value)
             return write_text(buf, row.name);
-    return fallback(buf, value);
+    return fallback(buf, value, opts);
 }
 
 // One bit that always prints a name: one when set, another when clear.

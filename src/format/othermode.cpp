@@ -136,13 +136,14 @@ constexpr uint32_t RM_CYCLE1_BITS = 0xCCCC0000;
 constexpr uint32_t RM_CYCLE2_BITS = 0x33330000;
 
 // The name of the field's value, or "0x%08X" of the masked value.
-template <size_t N> int32_t write_field(char *buf, uint32_t value, uint32_t mask, const field_name (&names)[N])
+template <size_t N>
+int32_t write_field(char *buf, uint32_t value, uint32_t mask, const field_name (&names)[N], const disasm_options &opts)
 {
     uint32_t field = value & mask;
     for (const field_name &row : names)
         if (row.mask == mask && row.value == field)
             return write_text(buf, row.name);
-    return fmt_hex32(buf, field);
+    return fmt_hex32(buf, field, opts);
 }
 
 // Appends one name after a separator.
@@ -203,24 +204,24 @@ int32_t append_cycle(char *buf, int32_t n, uint32_t value, const rm_preset *pres
 
 } // namespace
 
-int32_t fmt_othermode_hi(char *buf, uint32_t value, uint32_t mask)
+int32_t fmt_othermode_hi(char *buf, uint32_t value, uint32_t mask, const disasm_options &opts)
 {
     uint32_t selection = value | mask;
     int32_t n = 0;
     for (const hi_field &field : hi_fields) {
         if ((selection & field.mask) != 0) {
             n = write_join(buf, n);
-            n += write_field(buf + n, value, field.mask, hi_names);
+            n += write_field(buf + n, value, field.mask, hi_names, opts);
         }
     }
     if ((value & HI_LEFTOVER_BITS) != 0) {
         n = write_join(buf, n);
-        n += fmt_hex32(buf + n, value & HI_LEFTOVER_BITS);
+        n += fmt_hex32(buf + n, value & HI_LEFTOVER_BITS, opts);
     }
     return n;
 }
 
-int32_t fmt_othermode_lo(char *buf, uint32_t value, uint32_t mask)
+int32_t fmt_othermode_lo(char *buf, uint32_t value, uint32_t mask, const disasm_options &opts)
 {
     rm_choice choice = choose_presets(value);
     uint32_t covered =
@@ -229,11 +230,11 @@ int32_t fmt_othermode_lo(char *buf, uint32_t value, uint32_t mask)
     int32_t n = 0;
     if ((pending & LO_ALPHA_COMPARE) != 0) {
         n = write_join(buf, n);
-        n += write_field(buf + n, value, LO_ALPHA_COMPARE, lo_names);
+        n += write_field(buf + n, value, LO_ALPHA_COMPARE, lo_names, opts);
     }
     if ((pending & LO_DEPTH_SOURCE) != 0) {
         n = write_join(buf, n);
-        n += write_field(buf + n, value, LO_DEPTH_SOURCE, lo_names);
+        n += write_field(buf + n, value, LO_DEPTH_SOURCE, lo_names, opts);
     }
     if ((pending & RM_FLAG_BITS) != 0)
         n = write_rm_flags(buf, n, value);
@@ -259,33 +260,87 @@ int32_t fmt_blender_cycle(char *buf, uint32_t value, int cycle)
     return n + write_text(buf + n, ")");
 }
 
-int32_t fmt_mdsft_hi(char *buf, uint32_t value)
+int32_t fmt_mdsft_hi(char *buf, uint32_t value, const disasm_options &opts)
 {
     for (const hi_field &field : hi_fields)
         if (field.shift == value)
             return write_text(buf, field.shift_name);
-    return fmt_int(buf, value);
+    return fmt_int(buf, value, opts);
 }
 
-int32_t fmt_mdsft_lo(char *buf, uint32_t value) { return write_named(buf, value, mdsft_lo_names, fmt_int); }
+int32_t fmt_mdsft_lo(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mdsft_lo_names, fmt_int, opts);
+}
 
-int32_t fmt_alpha_dither(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00000030); }
-int32_t fmt_color_dither(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x000000C0); }
-int32_t fmt_combine_key(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00000100); }
-int32_t fmt_texture_convert(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00000E00); }
-int32_t fmt_texture_filter(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00003000); }
-int32_t fmt_texture_lut(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x0000C000); }
-int32_t fmt_texture_lod(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00010000); }
-int32_t fmt_texture_detail(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00060000); }
-int32_t fmt_texture_persp(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00080000); }
-int32_t fmt_cycle_type(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00300000); }
-int32_t fmt_pipeline_mode(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00800000); }
-int32_t fmt_othermode_hi_all(char *buf, uint32_t value) { return fmt_othermode_hi(buf, value, 0x00BFFFF0); }
+int32_t fmt_alpha_dither(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00000030, opts);
+}
+int32_t fmt_color_dither(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x000000C0, opts);
+}
+int32_t fmt_combine_key(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00000100, opts);
+}
+int32_t fmt_texture_convert(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00000E00, opts);
+}
+int32_t fmt_texture_filter(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00003000, opts);
+}
+int32_t fmt_texture_lut(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x0000C000, opts);
+}
+int32_t fmt_texture_lod(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00010000, opts);
+}
+int32_t fmt_texture_detail(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00060000, opts);
+}
+int32_t fmt_texture_persp(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00080000, opts);
+}
+int32_t fmt_cycle_type(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00300000, opts);
+}
+int32_t fmt_pipeline_mode(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00800000, opts);
+}
+int32_t fmt_othermode_hi_all(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_hi(buf, value, 0x00BFFFF0, opts);
+}
 
-int32_t fmt_alpha_compare(char *buf, uint32_t value) { return fmt_othermode_lo(buf, value, 0x00000003); }
-int32_t fmt_depth_source(char *buf, uint32_t value) { return fmt_othermode_lo(buf, value, 0x00000004); }
-int32_t fmt_render_mode_c1(char *buf, uint32_t value) { return fmt_othermode_lo(buf, value, 0xCCCC0000); }
-int32_t fmt_render_mode_c2(char *buf, uint32_t value) { return fmt_othermode_lo(buf, value, 0x33330000); }
-int32_t fmt_othermode_lo_all(char *buf, uint32_t value) { return fmt_othermode_lo(buf, value, 0xFFFF0007); }
+int32_t fmt_alpha_compare(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_lo(buf, value, 0x00000003, opts);
+}
+int32_t fmt_depth_source(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_lo(buf, value, 0x00000004, opts);
+}
+int32_t fmt_render_mode_c1(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_lo(buf, value, 0xCCCC0000, opts);
+}
+int32_t fmt_render_mode_c2(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_lo(buf, value, 0x33330000, opts);
+}
+int32_t fmt_othermode_lo_all(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return fmt_othermode_lo(buf, value, 0xFFFF0007, opts);
+}
 
 } // namespace tessel

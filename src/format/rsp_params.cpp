@@ -143,21 +143,54 @@ constexpr choice_texts mtx_param_texts = build_choice_texts(mtx_param_bits);
 
 } // namespace
 
-int32_t fmt_cv_coeff(char *buf, uint32_t value) { return write_named(buf, value, cv_coeff_names, fmt_int); }
-int32_t fmt_scissor_mode(char *buf, uint32_t value) { return write_named(buf, value, scissor_mode_names, fmt_int); }
-int32_t fmt_mtx_stack(char *buf, uint32_t value) { return write_named(buf, value, mtx_stack_names, fmt_int); }
-int32_t fmt_mw_index(char *buf, uint32_t value) { return write_named(buf, value, mw_index_names, fmt_int); }
-int32_t fmt_mwo_clip(char *buf, uint32_t value) { return write_named(buf, value, mwo_clip_names, fmt_hex16); }
-int32_t fmt_mw_offset(char *buf, uint32_t value) { return write_named(buf, value, mw_offset_names, fmt_hex16); }
-int32_t fmt_mwo_matrix(char *buf, uint32_t value) { return write_named(buf, value, mwo_matrix_names, fmt_hex16); }
-int32_t fmt_mwo_point(char *buf, uint32_t value) { return write_named(buf, value, mwo_point_names, fmt_hex16); }
-int32_t fmt_mv_index(char *buf, uint32_t value) { return write_named(buf, value, mv_index_names, fmt_int); }
-int32_t fmt_frustratio(char *buf, uint32_t value) { return write_named(buf, value, frustratio_names, fmt_int); }
-int32_t fmt_on_off(char *buf, uint32_t value) { return write_named(buf, value, on_off_names, fmt_int); }
+int32_t fmt_cv_coeff(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, cv_coeff_names, fmt_int, opts);
+}
+int32_t fmt_scissor_mode(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, scissor_mode_names, fmt_int, opts);
+}
+int32_t fmt_mtx_stack(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mtx_stack_names, fmt_int, opts);
+}
+int32_t fmt_mw_index(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mw_index_names, fmt_int, opts);
+}
+int32_t fmt_mwo_clip(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mwo_clip_names, fmt_hex16, opts);
+}
+int32_t fmt_mw_offset(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mw_offset_names, fmt_hex16, opts);
+}
+int32_t fmt_mwo_matrix(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mwo_matrix_names, fmt_hex16, opts);
+}
+int32_t fmt_mwo_point(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mwo_point_names, fmt_hex16, opts);
+}
+int32_t fmt_mv_index(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mv_index_names, fmt_int, opts);
+}
+int32_t fmt_frustratio(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, frustratio_names, fmt_int, opts);
+}
+int32_t fmt_on_off(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, on_off_names, fmt_int, opts);
+}
 
 // The three named bits, then each further bit of the low byte on its own;
 // bits 8 and up are not part of the parameter.
-int32_t fmt_mtx_params(char *buf, uint32_t value)
+int32_t fmt_mtx_params(char *buf, uint32_t value, const disasm_options &)
 {
     int32_t n = write_choices(buf, value, mtx_param_texts);
     for (uint32_t bit = 0x08; bit <= 0x80; bit <<= 1) {
@@ -169,9 +202,12 @@ int32_t fmt_mtx_params(char *buf, uint32_t value)
     return n;
 }
 
-int32_t fmt_bz_proj(char *buf, uint32_t value) { return write_text(buf, value == 0 ? "G_BZ_PERSP" : "G_BZ_ORTHO"); }
+int32_t fmt_bz_proj(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_text(buf, value == 0 ? "G_BZ_PERSP" : "G_BZ_ORTHO");
+}
 
-int32_t fmt_light_index(char *buf, uint32_t value)
+int32_t fmt_light_index(char *buf, uint32_t value, const disasm_options &)
 {
     int32_t n = write_text(buf, "LIGHT_");
     return n + write_dec(buf + n, static_cast<int32_t>(value));
@@ -179,7 +215,7 @@ int32_t fmt_light_index(char *buf, uint32_t value)
 
 // The address read as a lights structure, in parentheses: the gsSPSetLights
 // macros take the address of members of their argument.
-int32_t fmt_lights_ptr(char *buf, uint32_t value)
+int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &)
 {
     int32_t n = write_text(buf, "(*(Lightsn*)");
     n += write_0x(buf + n, value, 8);

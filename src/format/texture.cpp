@@ -47,15 +47,30 @@ constexpr bit_choice cm_bits[] = {
 constexpr choice_texts cm_texts = build_choice_texts(cm_bits);
 
 // Tile numbers are unsigned.
-int32_t fmt_uint(char *buf, uint32_t value) { return write_udec(buf, value); }
+int32_t fmt_uint(char *buf, uint32_t value, const disasm_options &) { return write_udec(buf, value); }
 
 } // namespace
 
-int32_t fmt_im_fmt(char *buf, uint32_t value) { return write_named(buf, value, im_fmt_names, fmt_int); }
-int32_t fmt_im_siz(char *buf, uint32_t value) { return write_named(buf, value, im_siz_names, fmt_int); }
-int32_t fmt_tile(char *buf, uint32_t value) { return write_named(buf, value, tile_names, fmt_uint); }
-int32_t fmt_cm(char *buf, uint32_t value) { return write_choices(buf, value, cm_texts); }
-int32_t fmt_tx_mask(char *buf, uint32_t value) { return write_named(buf, value, tx_mask_names, fmt_int); }
-int32_t fmt_tx_shift(char *buf, uint32_t value) { return write_named(buf, value, tx_shift_names, fmt_int); }
+int32_t fmt_im_fmt(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, im_fmt_names, fmt_int, opts);
+}
+int32_t fmt_im_siz(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, im_siz_names, fmt_int, opts);
+}
+int32_t fmt_tile(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, tile_names, fmt_uint, opts);
+}
+int32_t fmt_cm(char *buf, uint32_t value, const disasm_options &) { return write_choices(buf, value, cm_texts); }
+int32_t fmt_tx_mask(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, tx_mask_names, fmt_int, opts);
+}
+int32_t fmt_tx_shift(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, tx_shift_names, fmt_int, opts);
+}
 
 } // namespace tessel

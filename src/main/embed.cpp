@@ -1,5 +1,6 @@
 // The embedding interface: a buffer through both passes into a list of
-// records that keep their options, and the text of one record.
+// records that keep their options and microcode, and the text of one
+// record.
 #include "tessel/tessel.h"
 
 #include <climits>
@@ -7,8 +8,9 @@
 #include <new>
 #include <utility>
 
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "core/macro.h"
+#include "core/microcode.h"
 #include "core/passes.h"
 #include "core/vector.h"
 #include "main/listing.h"
@@ -17,16 +19,23 @@ namespace tessel {
 
 struct record {
     macro_rec rec;
-    disassembly_options options;
+    disasm_options options;
 };
 
 namespace {
 
-void set_flags(const disassembly_options &options)
+// The descriptor of a microcode_kind, null for a value outside it.
+const microcode *descriptor_of(microcode_kind kind)
 {
-    ignore_errors = options.ignore_errors;
-    use_q_macros = options.use_q_macros;
-    decimal_colors = options.decimal_colors;
+    switch (kind) {
+    case microcode_kind::f3d:
+        return &microcode_f3d;
+    case microcode_kind::f3dex:
+        return &microcode_f3dex;
+    case microcode_kind::f3dex2:
+        return &microcode_f3dex2;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -68,10 +77,13 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
         return -1;
     if (commands > INT32_MAX)
         commands = INT32_MAX;
+    const microcode *ucode = descriptor_of(options.microcode);
+    if (ucode == nullptr)
+        return -1;
 
-    set_flags(options);
+    disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors};
     vector records;
-    int status = disassemble(&records, bytes, static_cast<int32_t>(commands));
+    int status = disassemble(opts, &records, bytes, static_cast<int32_t>(commands));
 
     if (records.size != 0) {
         out->items_ = new (std::nothrow) record[records.size];
@@ -81,7 +93,7 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
         }
         const auto *recs = reinterpret_cast<const macro_rec *>(records.begin);
         for (uint64_t i = 0; i < records.size; ++i)
-            out->items_[i] = record{recs[i], options};
+            out->items_[i] = record{recs[i], opts};
         out->count_ = records.size;
     }
     vector_free(&records);
@@ -92,9 +104,8 @@ int32_t n_gfx(const record &rec) { return rec.rec.n_gfx; }
 
 std::string render_static(const record &rec)
 {
-    set_flags(rec.options);
     char text[MAX_MACRO_TEXT + 1];
-    char *end = render_macro(rec.rec, text);
+    char *end = render_macro(rec.options, rec.rec, text);
     return std::string(text, end);
 }
 
@@ -102,11 +113,10 @@ std::string render_dynamic(const record &rec, const char *first_arg)
 {
     if (first_arg == nullptr)
         first_arg = "";
-    set_flags(rec.options);
     // The dynamic form adds the first argument and at most "*(" and ") = " to the
     // static text.
     std::string text(MAX_MACRO_TEXT + std::strlen(first_arg) + 6, '\0');
-    char *end = render_macro_dynamic(rec.rec, first_arg, text.data());
+    char *end = render_macro_dynamic(rec.options, rec.rec, first_arg, text.data());
     text.resize(static_cast<std::size_t>(end - text.data()));
     text.shrink_to_fit();
     return text;

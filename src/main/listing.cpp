@@ -5,7 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/macro_table.h"
+#include "core/macro_ids.h"
+#include "core/microcode.h"
 #include "core/text.h"
 
 namespace tessel {
@@ -33,14 +34,15 @@ macro_head make_head(const char *prefix, const char *name, const char *suffix)
     return head;
 }
 
+// The names are those of the identities, the same in every microcode.
 macro_heads build_heads()
 {
     macro_heads heads{};
-    heads.static_form[ID_GFX] = make_head("(", macro_table[ID_GFX].name, "){");
+    heads.static_form[ID_GFX] = make_head("(", macro_names[ID_GFX], "){");
     for (uint32_t id = 1; id < MACRO_COUNT; ++id) {
-        // Every name but that of row 0 begins with "gs" or "_gs": drop the
+        // Every name but that of Gfx begins with "gs" or "_gs": drop the
         // "s" in the dynamic form.
-        const char *name = macro_table[id].name;
+        const char *name = macro_names[id];
         bool underscore = name[0] == '_';
         heads.static_form[id] = make_head("", name, "(");
         heads.dynamic_form[id] = make_head(underscore ? "_g" : "g", name + (underscore ? 3 : 2), "(");
@@ -48,7 +50,7 @@ macro_heads build_heads()
     return heads;
 }
 
-// Built when the program starts, from the table's names.
+// Built when the program starts, from the names of the identities.
 const macro_heads heads_table = build_heads();
 
 const macro_heads &heads() { return heads_table; }
@@ -88,15 +90,15 @@ constexpr separated_decimal_table build_separated_decimals()
 constexpr separated_decimal_table separated_decimals = build_separated_decimals();
 
 // One argument with its formatter (none: "%i").
-char *render_arg(const macro_rec &rec, int32_t k, char *p)
+char *render_arg(const disasm_options &opts, const macro_rec &rec, int32_t k, char *p)
 {
     if (rec.fmt[k] != nullptr)
-        return p + rec.fmt[k](p, rec.arg[k]);
+        return p + rec.fmt[k](p, rec.arg[k], opts);
     return p + write_dec(p, static_cast<int32_t>(rec.arg[k]));
 }
 
 // One argument preceded by ", ".
-char *render_separated_arg(const macro_rec &rec, int32_t k, char *p)
+char *render_separated_arg(const disasm_options &opts, const macro_rec &rec, int32_t k, char *p)
 {
     uint32_t value = rec.arg[k];
     if (rec.fmt[k] == nullptr && value < 100) {
@@ -105,38 +107,42 @@ char *render_separated_arg(const macro_rec &rec, int32_t k, char *p)
     }
     *p++ = ',';
     *p++ = ' ';
-    return render_arg(rec, k, p);
+    return render_arg(opts, rec, k, p);
 }
 
-// The arguments, each preceded by ", " except the first when leading_comma
-// is false. It and render_static are compiled into their callers, so that
-// a plain line is one call.
-[[gnu::always_inline]] inline char *render_args(const macro_rec &rec, char *p, bool leading_comma)
+// The arguments, as many as the row of the record's identity in the
+// microcode prints, each preceded by ", " except the first when
+// leading_comma is false. It and render_static are compiled into their
+// callers, so that a plain line is one call.
+[[gnu::always_inline]] inline char *render_args(const disasm_options &opts, const macro_rec &rec, char *p,
+                                                bool leading_comma)
 {
-    int32_t n_args = macro_table[rec.id].n_args;
+    int32_t n_args = opts.ucode->index.n_args[rec.id];
     int32_t k = 0;
     if (!leading_comma && n_args > 0)
-        p = render_arg(rec, k++, p);
+        p = render_arg(opts, rec, k++, p);
     for (; k < n_args; ++k)
-        p = render_separated_arg(rec, k, p);
+        p = render_separated_arg(opts, rec, k, p);
     return p;
 }
 
-char *render_dynamic(const macro_rec &rec, const char *first_arg, size_t first_arg_length, char *p)
+// The dynamic text with the style's -g text, of first_arg_length, as the
+// first argument.
+char *render_dynamic(const listing_style &style, const macro_rec &rec, size_t first_arg_length, char *p)
 {
     if (rec.id == ID_GFX) {
         // *(glistp++) = (Gfx){...}: the command stored where the -g text
         // points, as the dynamic macros store theirs.
         p = append(p, "*(", 2);
-        p = append(p, first_arg, first_arg_length);
+        p = append(p, style.dynamic, first_arg_length);
         p = append(p, ") = ", 4);
         p = append(p, heads().static_form[ID_GFX]);
-        p = render_args(rec, p, false);
+        p = render_args(style.opts, rec, p, false);
         *p++ = '}';
     } else {
         p = append(p, heads().dynamic_form[rec.id]);
-        p = append(p, first_arg, first_arg_length);
-        p = render_args(rec, p, true);
+        p = append(p, style.dynamic, first_arg_length);
+        p = render_args(style.opts, rec, p, true);
         *p++ = ')';
     }
     *p = '\0';
@@ -144,10 +150,10 @@ char *render_dynamic(const macro_rec &rec, const char *first_arg, size_t first_a
 }
 
 // The static text of a record, without the terminating zero.
-[[gnu::always_inline]] inline char *render_static(const macro_rec &rec, char *p)
+[[gnu::always_inline]] inline char *render_static(const disasm_options &opts, const macro_rec &rec, char *p)
 {
     p = append(p, heads().static_form[rec.id]);
-    p = render_args(rec, p, false);
+    p = render_args(opts, rec, p, false);
     *p++ = rec.id != ID_GFX ? ')' : '}';
     return p;
 }
@@ -161,10 +167,10 @@ uint32_t read_be32(const unsigned char *p)
 char *render_line_text(const listing_style &style, size_t first_arg, const macro_rec &rec, char *p)
 {
     if (style.dynamic != nullptr) {
-        p = render_dynamic(rec, style.dynamic, first_arg, p);
+        p = render_dynamic(style, rec, first_arg, p);
         return append(p, ";\n", 2);
     }
-    return append(render_static(rec, p), ",\n", 2);
+    return append(render_static(style.opts, rec, p), ",\n", 2);
 }
 
 // The lines of one record with offset or raw-word comments: its text on
@@ -211,16 +217,17 @@ char *render_record(const listing_style &style, size_t first_arg, uint64_t comma
     return render_line_text(style, first_arg, rec, p);
 }
 
-char *render_macro(const macro_rec &rec, char *buf)
+char *render_macro(const disasm_options &opts, const macro_rec &rec, char *buf)
 {
-    char *p = render_static(rec, buf);
+    char *p = render_static(opts, rec, buf);
     *p = '\0';
     return p;
 }
 
-char *render_macro_dynamic(const macro_rec &rec, const char *first_arg, char *buf)
+char *render_macro_dynamic(const disasm_options &opts, const macro_rec &rec, const char *first_arg, char *buf)
 {
-    return render_dynamic(rec, first_arg, std::strlen(first_arg), buf);
+    listing_style style{opts, first_arg, false, false, 0};
+    return render_dynamic(style, rec, std::strlen(first_arg), buf);
 }
 
 size_t max_line_length(const listing_style &style)
@@ -242,7 +249,7 @@ void listing_begin(listing *l, output *out, const listing_style &style)
     l->first_arg = style.dynamic != nullptr ? std::strlen(style.dynamic) : 0;
     l->command = 0;
     l->stalled = false;
-    pass_stream_init(&l->passes);
+    pass_stream_init(&l->passes, style.opts);
     if (style.dynamic == nullptr)
         output_commit(out, append(output_reserve(out, 2), "{\n", 2));
 }

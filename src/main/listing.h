@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/pass_stream.h"
 #include "core/vector.h"
@@ -18,14 +19,17 @@ namespace tessel {
 inline constexpr size_t MAX_MACRO_TEXT = 4096;
 
 // Writes the static text of rec ("gsSPVertex(0x06000000, 4, 0)") and a
-// terminating zero; returns the position of the terminator.
-char *render_macro(const macro_rec &rec, char *buf);
+// terminating zero, with the argument count of its row in opts.ucode and
+// the output flags of opts; returns the position of the terminator.
+char *render_macro(const disasm_options &opts, const macro_rec &rec, char *buf);
 
 // Writes the dynamic text of rec with the -g text as its first argument
 // ("gSPVertex(glistp++, 0x06000000, 4, 0)"); as render_macro.
-char *render_macro_dynamic(const macro_rec &rec, const char *first_arg, char *buf);
+char *render_macro_dynamic(const disasm_options &opts, const macro_rec &rec, const char *first_arg, char *buf);
 
+// Everything the text of a listing depends on.
 struct listing_style {
+    disasm_options opts;  // the microcode's names and argument counts, -x, -dc
     const char *dynamic;  // the -g text, null for the static form
     bool offsets;         // -p
     bool raw_words;       // -r
@@ -59,7 +63,8 @@ struct listing {
     bool stalled; // the passes stopped before the end of complete input
 };
 
-// Sets up the listing and starts it ("{" in the static form).
+// Sets up the listing, whose passes take the microcode and -i from the
+// style's options, and starts it ("{" in the static form).
 void listing_begin(listing *l, output *out, const listing_style &style);
 
 // Lists the records that the first bytes.size / 8 commands allow;

@@ -25,12 +25,15 @@ unsigned char block[MAX_READ_BLOCK];
 // The block size of -d data.
 constexpr size_t BLOCK = READ_BLOCK;
 
-void report_errno(const char *name) { std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, std::strerror(errno), name); }
+void report_errno(const char *program, const char *name)
+{
+    std::fprintf(stderr, "%s: %s: %s\n", program, std::strerror(errno), name);
+}
 
-void report_out_of_memory() { std::fprintf(stderr, "%s: out of memory\n", PROGRAM_NAME); }
+void report_out_of_memory(const char *program) { std::fprintf(stderr, "%s: out of memory\n", program); }
 
 // Skips count bytes by reading them; the end of the input ends it quietly.
-int skip_by_reading(std::FILE *file, const char *name, uint64_t count)
+int skip_by_reading(const char *program, std::FILE *file, const char *name, uint64_t count)
 {
     while (count > 0) {
         size_t want = count < BLOCK ? static_cast<size_t>(count) : BLOCK;
@@ -38,7 +41,7 @@ int skip_by_reading(std::FILE *file, const char *name, uint64_t count)
         count -= got;
         if (got < want) {
             if (std::ferror(file)) {
-                report_errno(name);
+                report_errno(program, name);
                 return -1;
             }
             break;
@@ -63,8 +66,8 @@ void reserve_rest_of_file(vector *bytes, std::FILE *file, uint64_t limit)
     advise_huge_pages(bytes->begin, bytes->capacity);
 }
 
-int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_commands, load_listener listener,
-                  size_t block_size)
+int read_commands(const char *program, vector *bytes, std::FILE *file, const char *name, int32_t max_commands,
+                  load_listener listener, size_t block_size)
 {
     uint64_t limit = max_commands >= 0 ? 8 * static_cast<uint64_t>(max_commands) : UINT64_MAX;
     reserve_rest_of_file(bytes, file, limit);
@@ -84,7 +87,7 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
             // into the bytes, and only a cut command waits in the block.
             auto *at = static_cast<unsigned char *>(vector_push_back(bytes, request, nullptr));
             if (at == nullptr) {
-                report_out_of_memory();
+                report_out_of_memory(program);
                 return -1;
             }
             got = std::fread(at, 1, request, file);
@@ -97,7 +100,7 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
             size_t have = pending + got;
             size_t whole = keep ? have & ~size_t{7} : 0;
             if (whole > 0 && vector_push_back(bytes, whole, block) == nullptr) {
-                report_out_of_memory();
+                report_out_of_memory(program);
                 return -1;
             }
             pending = keep ? have - whole : 0;
@@ -106,7 +109,7 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
         consumed += got;
         if (got < request) {
             if (std::ferror(file)) {
-                report_errno(name);
+                report_errno(program, name);
                 return -1;
             }
             return 0; // the end of the input
@@ -118,10 +121,10 @@ int read_commands(vector *bytes, std::FILE *file, const char *name, int32_t max_
 
 // Appends the first fill bytes of the block; 0, or -1 with the
 // diagnostic.
-int append_block(vector *bytes, size_t *fill)
+int append_block(const char *program, vector *bytes, size_t *fill)
 {
     if (*fill > 0 && vector_push_back(bytes, *fill, block) == nullptr) {
-        report_out_of_memory();
+        report_out_of_memory(program);
         return -1;
     }
     *fill = 0;
@@ -130,8 +133,8 @@ int append_block(vector *bytes, size_t *fill)
 
 } // namespace
 
-int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener,
-              size_t block_size)
+int load_file(const char *program, vector *bytes, const char *path, int32_t start_offset, int32_t max_commands,
+              load_listener listener, size_t block_size)
 {
     // A block holds at least one command beside the bytes of a cut one.
     if (block_size < 8 || block_size > MAX_READ_BLOCK)
@@ -140,7 +143,7 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
     const char *name = is_stdin ? "stdin" : path;
     std::FILE *file = is_stdin ? stdin : std::fopen(path, "rb");
     if (file == nullptr) {
-        report_errno(path);
+        report_errno(program, path);
         return -1;
     }
 
@@ -149,7 +152,7 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
     std::FILE *opened = file;
     file = max_commands != 0 ? open_big_endian(opened) : opened;
     if (file == nullptr) {
-        report_out_of_memory();
+        report_out_of_memory(program);
         if (!is_stdin)
             std::fclose(opened);
         return -1;
@@ -157,9 +160,9 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
 
     int status = 0;
     if (start_offset != 0 && std::fseek(file, start_offset, SEEK_SET) != 0 && start_offset > 0)
-        status = skip_by_reading(file, name, static_cast<uint64_t>(start_offset));
+        status = skip_by_reading(program, file, name, static_cast<uint64_t>(start_offset));
     if (status == 0)
-        status = read_commands(bytes, file, name, max_commands, listener, block_size);
+        status = read_commands(program, bytes, file, name, max_commands, listener, block_size);
 
     close_big_endian(file, opened);
     if (!is_stdin)
@@ -167,7 +170,8 @@ int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max
     return status;
 }
 
-int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, int32_t max_commands)
+int load_hex(const char *program, vector *bytes, int count, char *const *args, int32_t start_offset,
+             int32_t max_commands)
 {
     uint64_t limit = max_commands >= 0 ? 8 * static_cast<uint64_t>(max_commands) : UINT64_MAX;
     int64_t number = 0; // of the byte across all arguments
@@ -176,14 +180,14 @@ int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, 
         for (const char *p = args[i]; *p != '\0'; p += 2) {
             int high = digit_value(p[0]);
             if (high < 0) {
-                std::fprintf(stderr, "%s: invalid input data: %c\n", PROGRAM_NAME, p[0]);
+                std::fprintf(stderr, "%s: invalid input data: %c\n", program, p[0]);
                 return -1;
             }
             int value = high;
             if (p[1] != '\0') {
                 int low = digit_value(p[1]);
                 if (low < 0) {
-                    std::fprintf(stderr, "%s: invalid input data: %c\n", PROGRAM_NAME, p[1]);
+                    std::fprintf(stderr, "%s: invalid input data: %c\n", program, p[1]);
                     return -1;
                 }
                 value = high * 16 + low;
@@ -193,13 +197,13 @@ int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, 
 
             if (number >= start_offset && bytes->size + fill < limit) {
                 block[fill++] = static_cast<unsigned char>(value);
-                if (fill == BLOCK && append_block(bytes, &fill) != 0)
+                if (fill == BLOCK && append_block(program, bytes, &fill) != 0)
                     return -1;
             }
             ++number;
         }
     }
-    return append_block(bytes, &fill);
+    return append_block(program, bytes, &fill);
 }
 
 } // namespace tessel

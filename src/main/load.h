@@ -26,13 +26,14 @@ inline constexpr size_t MAX_READ_BLOCK = 1 << 20;
 // bytes, after skipping start_offset bytes and up to max_commands whole
 // commands (no limit when negative), reading blocks of block_size bytes
 // (8 to MAX_READ_BLOCK; the listener hears of each). Returns 0, or prints
-// the diagnostic and returns -1.
-int load_file(vector *bytes, const char *path, int32_t start_offset, int32_t max_commands, load_listener listener,
-              size_t block_size = READ_BLOCK);
+// the diagnostic, with the program's name, and returns -1.
+int load_file(const char *program, vector *bytes, const char *path, int32_t start_offset, int32_t max_commands,
+              load_listener listener, size_t block_size = READ_BLOCK);
 
 // Appends the bytes written as hexadecimal digit pairs in args, from byte
 // number start_offset on and up to max_commands whole commands. Returns 0,
-// or prints the diagnostic and returns -1.
-int load_hex(vector *bytes, int count, char *const *args, int32_t start_offset, int32_t max_commands);
+// or prints the diagnostic, with the program's name, and returns -1.
+int load_hex(const char *program, vector *bytes, int count, char *const *args, int32_t start_offset,
+             int32_t max_commands);
 
 } // namespace tessel

@@ -14,12 +14,12 @@ namespace {
 
 // Prints the help or the version on standard output; 1, or -1 with the
 // diagnostic when it could not be written.
-int answer(void (*print)(std::FILE *file))
+int answer(void (*print)(std::FILE *file, const char *program), const char *program)
 {
     errno = 0;
-    print(stdout);
+    print(stdout, program);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: %s: stdout\n", PROGRAM_NAME, std::strerror(errno != 0 ? errno : EIO));
+        std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(errno != 0 ? errno : EIO));
         return -1;
     }
     return 1;
@@ -68,22 +68,22 @@ int parse_number(const char *text, int32_t *out)
     return 0;
 }
 
-int parse_options(int argc, char **argv, options *opts)
+int parse_options(const char *program, int argc, char **argv, options *opts)
 {
     if (argc < 1) {
-        std::fprintf(stderr, "%s: specify either -f or -d\n", PROGRAM_NAME);
+        std::fprintf(stderr, "%s: specify either -f or -d\n", program);
         return -1;
     }
     if (argc == 1) {
-        print_usage(stderr);
+        print_usage(stderr, program);
         return -1;
     }
     // Asked for only as the first argument; anywhere else they are
     // arguments like any other.
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
-        return answer(print_help);
+        return answer(print_help, program);
     if (std::strcmp(argv[1], "--version") == 0)
-        return answer(print_version);
+        return answer(print_version, program);
 
     const char *n_text = nullptr;
     const char *a_text = nullptr;
@@ -116,7 +116,7 @@ int parse_options(int argc, char **argv, options *opts)
 
         if (parameter != nullptr) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s: option requires a parameter: %s\n", PROGRAM_NAME, arg);
+                std::fprintf(stderr, "%s: option requires a parameter: %s\n", program, arg);
                 return -1;
             }
             *parameter = argv[++i];
@@ -125,19 +125,19 @@ int parse_options(int argc, char **argv, options *opts)
     opts->first_data = i;
 
     if (i < argc && opts->path != nullptr) {
-        std::fprintf(stderr, "%s: unrecognized option: %s\n", PROGRAM_NAME, argv[i]);
+        std::fprintf(stderr, "%s: unrecognized option: %s\n", program, argv[i]);
         return -1;
     }
     if ((opts->path != nullptr) == opts->hex_data) {
-        std::fprintf(stderr, "%s: specify either -f or -d\n", PROGRAM_NAME);
+        std::fprintf(stderr, "%s: specify either -f or -d\n", program);
         return -1;
     }
     if (n_text != nullptr && parse_number(n_text, &opts->max_commands) != 0) {
-        std::fprintf(stderr, "%s: bad number given for -n: %s\n", PROGRAM_NAME, n_text);
+        std::fprintf(stderr, "%s: bad number given for -n: %s\n", program, n_text);
         return -1;
     }
     if (a_text != nullptr && parse_number(a_text, &opts->start_offset) != 0) {
-        std::fprintf(stderr, "%s: bad number given for -a: %s\n", PROGRAM_NAME, a_text);
+        std::fprintf(stderr, "%s: bad number given for -a: %s\n", program, a_text);
         return -1;
     }
     return 0;

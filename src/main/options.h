@@ -6,8 +6,6 @@
 
 namespace tessel {
 
-inline constexpr const char *PROGRAM_NAME = "tessel.f3dex";
-
 struct options {
     bool no_q_macros = false;      // -x
     bool ignore_errors = false;    // -i
@@ -32,8 +30,8 @@ int parse_number(const char *text, int32_t *out);
 
 // Scans and checks the arguments. Returns 0 for a listing to make; 1 once
 // the help or the version, asked for by the first argument, is printed on
-// standard output; or -1 after printing the usage text or the diagnostic
-// to standard error.
-int parse_options(int argc, char **argv, options *opts);
+// standard output; or -1 after printing the usage text or the diagnostic,
+// with the program's name, to standard error.
+int parse_options(const char *program, int argc, char **argv, options *opts);
 
 } // namespace tessel

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/options.h"
@@ -28,32 +28,34 @@ bool block_loaded(void *context, const vector &bytes)
     return listing_wants_commands(*l);
 }
 
-int load(const options &opts, int argc, char **argv, size_t read_block, vector *bytes, listing *l)
+int load(const char *program, const options &opts, int argc, char **argv, size_t read_block, vector *bytes, listing *l)
 {
     if (opts.path != nullptr) {
         load_listener listener{l != nullptr ? block_loaded : nullptr, l};
-        return load_file(bytes, opts.path, opts.start_offset, opts.max_commands, listener, read_block);
+        return load_file(program, bytes, opts.path, opts.start_offset, opts.max_commands, listener, read_block);
     }
-    return load_hex(bytes, argc - opts.first_data, argv + opts.first_data, opts.start_offset, opts.max_commands);
+    return load_hex(program, bytes, argc - opts.first_data, argv + opts.first_data, opts.start_offset,
+                    opts.max_commands);
 }
 
 } // namespace
 
-int run(int argc, char **argv) { return run_with(argc, argv, run_settings{stdout, READ_BLOCK}); }
-
-int run_with(int argc, char **argv, const run_settings &settings)
+int run_program(const microcode &ucode, int argc, char **argv)
 {
+    return run_with(ucode, argc, argv, run_settings{stdout, READ_BLOCK});
+}
+
+int run_with(const microcode &ucode, int argc, char **argv, const run_settings &settings)
+{
+    const char *program = ucode.program;
     options opts;
-    int parsed = parse_options(argc, argv, &opts);
+    int parsed = parse_options(program, argc, argv, &opts);
     if (parsed != 0)
         return parsed > 0 ? 0 : -1;
 
-    // The flags hold for the whole listing, which begins while loading.
-    ignore_errors = opts.ignore_errors;
-    use_q_macros = !opts.no_q_macros;
-    decimal_colors = opts.decimal_colors;
-
-    listing_style style{opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset};
+    // The options hold for the whole listing, which begins while loading.
+    disasm_options listing_opts{&ucode, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors};
+    listing_style style{listing_opts, opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset};
     size_t room = max_record_length(style);
     output out;
     bool have_output = output_open(&out, settings.out, room > OUTPUT_BUFFER ? room : OUTPUT_BUFFER, OUTPUT_BLOCK);
@@ -63,13 +65,13 @@ int run_with(int argc, char **argv, const run_settings &settings)
 
     vector bytes;
     vector_init(&bytes, 1);
-    if (load(opts, argc, argv, settings.read_block, &bytes, have_output ? &l : nullptr) != 0) {
+    if (load(program, opts, argc, argv, settings.read_block, &bytes, have_output ? &l : nullptr) != 0) {
         output_discard(&out);
         vector_free(&bytes);
         return -1;
     }
     if (!have_output) {
-        std::fprintf(stderr, "%s: out of memory\n", PROGRAM_NAME);
+        std::fprintf(stderr, "%s: out of memory\n", program);
         vector_free(&bytes);
         return -1;
     }
@@ -78,10 +80,10 @@ int run_with(int argc, char **argv, const run_settings &settings)
     int status = listing_end(&l);
     int error = output_close(&out);
     if (l.stalled)
-        std::fprintf(stderr, "%s: internal error: the listing stopped before the end of the list\n", PROGRAM_NAME);
+        std::fprintf(stderr, "%s: internal error: the listing stopped before the end of the list\n", program);
     // A listing that did not reach its destination is an error.
     if (error != 0) {
-        std::fprintf(stderr, "%s: %s: stdout\n", PROGRAM_NAME, std::strerror(error));
+        std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(error));
         status = -1;
     }
 

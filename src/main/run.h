@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "core/microcode.h"
+
 namespace tessel {
 
 // Where a run writes its listing and how it reads a file: the program
@@ -14,8 +16,11 @@ struct run_settings {
     size_t read_block;
 };
 
-// Returns the exit status: 0, 1, or -1 (seen by the shell as 255).
-int run(int argc, char **argv);
-int run_with(int argc, char **argv, const run_settings &settings);
+// The whole program of the microcode: the options, the input, the passes
+// by the microcode's tables and the listing, with its program name in
+// every diagnostic. Returns the exit status: 0, 1, or -1 (seen by the shell
+// as 255).
+int run_program(const microcode &ucode, int argc, char **argv);
+int run_with(const microcode &ucode, int argc, char **argv, const run_settings &settings);
 
 } // namespace tessel

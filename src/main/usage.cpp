@@ -43,7 +43,7 @@ const char HELP_TEXT[] = "\n"
 
 } // namespace
 
-void print_usage(std::FILE *file)
+void print_usage(std::FILE *file, const char *program)
 {
     std::fprintf(file,
                  "tessel-%s: display list disassembler\n"
@@ -61,15 +61,15 @@ void print_usage(std::FILE *file)
                  "  -a <offset>   start disassembling at <offset>\n"
                  "  -f <file>     disassemble <file>, '-' for stdin\n"
                  "  -d <data>     disassemble hexadecimal byte codes from the command line\n",
-                 SHORT_VERSION, __TIME__, __DATE__, PROGRAM_NAME);
+                 SHORT_VERSION, __TIME__, __DATE__, program);
 }
 
-void print_help(std::FILE *file)
+void print_help(std::FILE *file, const char *program)
 {
-    print_usage(file);
+    print_usage(file, program);
     std::fputs(HELP_TEXT, file);
 }
 
-void print_version(std::FILE *file) { std::fprintf(file, "%s %s\n", PROGRAM_NAME, VERSION); }
+void print_version(std::FILE *file, const char *program) { std::fprintf(file, "%s %s\n", program, VERSION); }
 
 } // namespace tessel

@@ -6,14 +6,14 @@
 
 namespace tessel {
 
-// The usage text: the program's name and version, the build date, the
+// The usage text: the project's name and version, the build date, the
 // command line and a line for each option.
-void print_usage(std::FILE *file);
+void print_usage(std::FILE *file, const char *program);
 
 // The usage text, then what each option does and the exit statuses.
-void print_help(std::FILE *file);
+void print_help(std::FILE *file, const char *program);
 
-// "tessel.f3dex" and the version.
-void print_version(std::FILE *file);
+// The program's name and the version.
+void print_version(std::FILE *file, const char *program);
 
 } // namespace tessel

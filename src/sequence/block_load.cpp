@@ -110,17 +110,23 @@ bool is_block_load(const macro_rec *r, block_load_flags flags, load_args *args)
     return true;
 }
 
-// The three tests every block-load recogniser makes before the matcher,
-// and the variant tests, which the matcher makes again: most runs fail
-// them, and fail here without the cost of the call.
-int32_t fold_block(macro_rec *rec, int32_t n, uint32_t id, block_load_flags flags)
+// The variant tests, which the matcher makes again: most runs fail them,
+// and fail here without the cost of the call. Compiled once for each
+// load_variant, so that the flags are constants in them.
+template <uint32_t Variant> int32_t fold_block_variant(macro_rec *rec, int32_t n, uint32_t id)
 {
-    if (n < BLOCK_RUN || rec->id != ID_DP_SET_TEXTURE_IMAGE || rec->arg[IMAGE_WIDTH] != 1)
-        return 0;
+    constexpr block_load_flags flags = block_load_flags_of(Variant);
     if (!fits_variant(rec, flags))
         return 0;
     return match_block_load(rec, n, id, flags);
 }
+
+template <size_t... V> constexpr std::array<variant_fold, sizeof...(V)> block_variant_table(std::index_sequence<V...>)
+{
+    return {fold_block_variant<V>...};
+}
+
+constexpr auto block_variants = block_variant_table(std::make_index_sequence<LOAD_VARIANTS>{});
 
 } // namespace
 
@@ -135,97 +141,13 @@ int32_t match_block_load(macro_rec *rec, int32_t n, uint32_t id, block_load_flag
     return fold_load(rec, n, BLOCK_RUN, id, args);
 }
 
-// The recognisers, in table order; their flags stand in the order swapped,
-// with_tmem, with_rtile, yuv, four_bit.
-
-int32_t fold_dp_load_multi_block_yuv_s(macro_rec *rec, int32_t n)
+// Each block-load row names its macro and, as its variant, the flags of
+// that macro. The three tests that every block load makes come first.
+int32_t fold_block_load(macro_rec *rec, int32_t n, const macro_def &row)
 {
-    return fold_block(rec, n, ID_DP_LOAD_MULTI_BLOCK_YUV_S, {true, true, true, true, false});
-}
-
-int32_t fold_dp_load_multi_block_yuv(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_MULTI_BLOCK_YUV, {false, true, true, true, false});
-}
-
-int32_t fold_dp_load_multi_block_4b_s(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_MULTI_BLOCK_4B_S, {true, true, true, false, true});
-}
-
-int32_t fold_dp_load_multi_block_4b(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_MULTI_BLOCK_4B, {false, true, true, false, true});
-}
-
-int32_t fold_dp_load_multi_block_s(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_MULTI_BLOCK_S, {true, true, true, false, false});
-}
-
-int32_t fold_dp_load_multi_block(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_MULTI_BLOCK, {false, true, true, false, false});
-}
-
-int32_t fold_dp_load_texture_block_yuv_s_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM, {true, true, false, true, false});
-}
-
-int32_t fold_dp_load_texture_block_yuv_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM, {false, true, false, true, false});
-}
-
-int32_t fold_dp_load_texture_block_4b_s_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM, {true, true, false, false, true});
-}
-
-int32_t fold_dp_load_texture_block_4b_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM, {false, true, false, false, true});
-}
-
-int32_t fold_dp_load_texture_block_s_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM, {true, true, false, false, false});
-}
-
-int32_t fold_dp_load_texture_block_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_WITH_TMEM, {false, true, false, false, false});
-}
-
-int32_t fold_dp_load_texture_block_yuv_s(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_YUV_S, {true, false, false, true, false});
-}
-
-int32_t fold_dp_load_texture_block_yuv(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_YUV, {false, false, false, true, false});
-}
-
-int32_t fold_dp_load_texture_block_4b_s(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_4B_S, {true, false, false, false, true});
-}
-
-int32_t fold_dp_load_texture_block_4b(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_4B, {false, false, false, false, true});
-}
-
-int32_t fold_dp_load_texture_block_s(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK_S, {true, false, false, false, false});
-}
-
-int32_t fold_dp_load_texture_block(macro_rec *rec, int32_t n)
-{
-    return fold_block(rec, n, ID_DP_LOAD_TEXTURE_BLOCK, {false, false, false, false, false});
+    if (n < BLOCK_RUN || rec->id != ID_DP_SET_TEXTURE_IMAGE || rec->arg[IMAGE_WIDTH] != 1)
+        return 0;
+    return block_variants[row.variant % LOAD_VARIANTS](rec, n, row.id);
 }
 
 } // namespace tessel

@@ -62,28 +62,28 @@ int32_t fold_load_ucode(macro_rec *rec, int32_t n, uint32_t macro_id, bool with_
 
 } // namespace
 
-int32_t fold_sp_branch_less_z(macro_rec *rec, int32_t n)
+int32_t fold_sp_branch_less_z(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_branch_z_pair(rec, n) || rec[1].arg[BZ_ZMIN] != DEFAULT_ZMIN || rec[1].arg[BZ_ZMAX] != DEFAULT_ZMAX)
         return 0;
     return fold_branch_less_z(rec, n, ID_SP_BRANCH_LESS_Z, false);
 }
 
-int32_t fold_sp_branch_less_zrg(macro_rec *rec, int32_t n)
+int32_t fold_sp_branch_less_zrg(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_branch_z_pair(rec, n))
         return 0;
     return fold_branch_less_z(rec, n, ID_SP_BRANCH_LESS_ZRG, true);
 }
 
-int32_t fold_sp_load_ucode(macro_rec *rec, int32_t n)
+int32_t fold_sp_load_ucode(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_load_ucode_pair(rec, n) || rec[1].arg[1] != DEFAULT_UCODE_DATA_SIZE)
         return 0;
     return fold_load_ucode(rec, n, ID_SP_LOAD_UCODE, false);
 }
 
-int32_t fold_sp_load_ucode_ex(macro_rec *rec, int32_t n)
+int32_t fold_sp_load_ucode_ex(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_load_ucode_pair(rec, n))
         return 0;

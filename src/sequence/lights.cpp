@@ -58,7 +58,7 @@ int32_t match_set_lights(macro_rec *rec, int32_t n, uint32_t macro_id, uint32_t 
 
 } // namespace
 
-int32_t fold_sp_look_at(macro_rec *rec, int32_t n)
+int32_t fold_sp_look_at(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (n < 2 || rec[0].id != ID_SP_LOOK_AT_X || rec[1].id != ID_SP_LOOK_AT_Y)
         return 0;
@@ -70,7 +70,7 @@ int32_t fold_sp_look_at(macro_rec *rec, int32_t n)
     return absorbed;
 }
 
-int32_t fold_sp_light_color(macro_rec *rec, int32_t n)
+int32_t fold_sp_light_color(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (n < 2 || !is_light_color_word(rec[0]))
         return 0;
@@ -86,12 +86,10 @@ int32_t fold_sp_light_color(macro_rec *rec, int32_t n)
     return absorbed;
 }
 
-int32_t fold_sp_set_lights1(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS1, 1); }
-int32_t fold_sp_set_lights2(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS2, 2); }
-int32_t fold_sp_set_lights3(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS3, 3); }
-int32_t fold_sp_set_lights4(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS4, 4); }
-int32_t fold_sp_set_lights5(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS5, 5); }
-int32_t fold_sp_set_lights6(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS6, 6); }
-int32_t fold_sp_set_lights7(macro_rec *rec, int32_t n) { return match_set_lights(rec, n, ID_SP_SET_LIGHTS7, 7); }
+// gsSPSetLights1 to gsSPSetLights7: the row's variant is the light count.
+int32_t fold_sp_set_lights(macro_rec *rec, int32_t n, const macro_def &row)
+{
+    return match_set_lights(rec, n, row.id, row.variant);
+}
 
 } // namespace tessel

@@ -29,7 +29,7 @@ bool is_clip_word(const macro_rec &rec, int part)
 
 } // namespace
 
-int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n)
+int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (n < 4)
         return 0;
@@ -51,7 +51,7 @@ int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n)
 
 // The negative ratios hold v and the positive ones -v, compared in their
 // low 16 bits.
-int32_t fold_sp_clip_ratio(macro_rec *rec, int32_t n)
+int32_t fold_sp_clip_ratio(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (n < 4 || !is_clip_word(rec[0], 0))
         return 0;

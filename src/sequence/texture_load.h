@@ -4,7 +4,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "core/macro.h"
 #include "core/macro_ids.h"
@@ -58,6 +61,26 @@ struct tile_load_flags {
     bool yuv;
     bool four_bit; // the image is loaded as 8-bit texels of half the width
 };
+
+// The load_variant values: every combination of its flags.
+inline constexpr uint32_t LOAD_VARIANTS = 32;
+
+// A recogniser compiled for one load_variant, given the macro it folds.
+using variant_fold = int32_t (*)(macro_rec *rec, int32_t n, uint32_t id);
+
+// The flags of the load_variant of a texture-load row.
+constexpr bool has_tmem(uint32_t variant) { return (variant & (LOAD_TMEM | LOAD_MULTI)) != 0; }
+
+constexpr block_load_flags block_load_flags_of(uint32_t variant)
+{
+    return {(variant & LOAD_S) != 0, has_tmem(variant), (variant & LOAD_MULTI) != 0, (variant & LOAD_YUV) != 0,
+            (variant & LOAD_4B) != 0};
+}
+
+constexpr tile_load_flags tile_load_flags_of(uint32_t variant)
+{
+    return {has_tmem(variant), (variant & LOAD_MULTI) != 0, (variant & LOAD_YUV) != 0, (variant & LOAD_4B) != 0};
+}
 
 // Folds the seven records at rec (n to the end of the list, at least 7, rec
 // a gsDPSetTextureImage of width 1) into block-load macro id when they are

@@ -35,12 +35,12 @@ int32_t fold_texture_rectangle(macro_rec *rec, int32_t n, uint32_t rect_id, uint
 
 } // namespace
 
-int32_t fold_sp_texture_rectangle(macro_rec *rec, int32_t n)
+int32_t fold_sp_texture_rectangle(macro_rec *rec, int32_t n, const macro_def &)
 {
     return fold_texture_rectangle(rec, n, ID_TEX_RECT, ID_SP_TEXTURE_RECTANGLE);
 }
 
-int32_t fold_sp_texture_rectangle_flip(macro_rec *rec, int32_t n)
+int32_t fold_sp_texture_rectangle_flip(macro_rec *rec, int32_t n, const macro_def &)
 {
     return fold_texture_rectangle(rec, n, ID_TEX_RECT_FLIP, ID_SP_TEXTURE_RECTANGLE_FLIP);
 }

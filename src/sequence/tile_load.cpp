@@ -99,17 +99,23 @@ bool is_tile_load(const macro_rec *r, tile_load_flags flags, load_args *args)
     return true;
 }
 
-// The two tests every tile-load recogniser makes before the matcher, and
-// the variant tests, which the matcher makes again: most runs fail them,
-// and fail here without the cost of the call.
-int32_t fold_tile(macro_rec *rec, int32_t n, uint32_t id, tile_load_flags flags)
+// The variant tests, which the matcher makes again: most runs fail them,
+// and fail here without the cost of the call. Compiled once for each
+// load_variant, so that the flags are constants in them.
+template <uint32_t Variant> int32_t fold_tile_variant(macro_rec *rec, int32_t n, uint32_t id)
 {
-    if (n < TILE_RUN || rec->id != ID_DP_SET_TEXTURE_IMAGE)
-        return 0;
+    constexpr tile_load_flags flags = tile_load_flags_of(Variant);
     if (!fits_variant(rec, flags))
         return 0;
     return match_tile_load(rec, n, id, flags);
 }
+
+template <size_t... V> constexpr std::array<variant_fold, sizeof...(V)> tile_variant_table(std::index_sequence<V...>)
+{
+    return {fold_tile_variant<V>...};
+}
+
+constexpr auto tile_variants = tile_variant_table(std::make_index_sequence<LOAD_VARIANTS>{});
 
 } // namespace
 
@@ -124,52 +130,13 @@ int32_t match_tile_load(macro_rec *rec, int32_t n, uint32_t id, tile_load_flags 
     return fold_load(rec, n, TILE_RUN, id, args);
 }
 
-// The recognisers, in table order; their flags stand in the order
-// with_tmem, with_rtile, yuv, four_bit.
-
-int32_t fold_dp_load_multi_tile_yuv(macro_rec *rec, int32_t n)
+// Each tile-load row names its macro and, as its variant, the flags of
+// that macro. The two tests that every tile load makes come first.
+int32_t fold_tile_load(macro_rec *rec, int32_t n, const macro_def &row)
 {
-    return fold_tile(rec, n, ID_DP_LOAD_MULTI_TILE_YUV, {true, true, true, false});
-}
-
-int32_t fold_dp_load_multi_tile_4b(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_MULTI_TILE_4B, {true, true, false, true});
-}
-
-int32_t fold_dp_load_multi_tile(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_MULTI_TILE, {true, true, false, false});
-}
-
-int32_t fold_dp_load_texture_tile_yuv_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM, {true, false, true, false});
-}
-
-int32_t fold_dp_load_texture_tile_4b_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM, {true, false, false, true});
-}
-
-int32_t fold_dp_load_texture_tile_with_tmem(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_TEXTURE_TILE_WITH_TMEM, {true, false, false, false});
-}
-
-int32_t fold_dp_load_texture_tile_yuv(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_TEXTURE_TILE_YUV, {false, false, true, false});
-}
-
-int32_t fold_dp_load_texture_tile_4b(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_TEXTURE_TILE_4B, {false, false, false, true});
-}
-
-int32_t fold_dp_load_texture_tile(macro_rec *rec, int32_t n)
-{
-    return fold_tile(rec, n, ID_DP_LOAD_TEXTURE_TILE, {false, false, false, false});
+    if (n < TILE_RUN || rec->id != ID_DP_SET_TEXTURE_IMAGE)
+        return 0;
+    return tile_variants[row.variant % LOAD_VARIANTS](rec, n, row.id);
 }
 
 } // namespace tessel

@@ -53,7 +53,7 @@ bool is_tlut_load(const macro_rec *r, int32_t n, value_test tmem_ok, value_test 
 
 } // namespace
 
-int32_t fold_dp_load_tlut_pal16(macro_rec *rec, int32_t n)
+int32_t fold_dp_load_tlut_pal16(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_tlut_load(rec, n, pal16_tmem, pal16_count))
         return 0;
@@ -63,7 +63,7 @@ int32_t fold_dp_load_tlut_pal16(macro_rec *rec, int32_t n)
     return fold_load(rec, n, TLUT_RUN, ID_DP_LOAD_TLUT_PAL16, args);
 }
 
-int32_t fold_dp_load_tlut_pal256(macro_rec *rec, int32_t n)
+int32_t fold_dp_load_tlut_pal256(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_tlut_load(rec, n, pal256_tmem, pal256_count))
         return 0;
@@ -72,7 +72,7 @@ int32_t fold_dp_load_tlut_pal256(macro_rec *rec, int32_t n)
     return fold_load(rec, n, TLUT_RUN, ID_DP_LOAD_TLUT_PAL256, args);
 }
 
-int32_t fold_dp_load_tlut(macro_rec *rec, int32_t n)
+int32_t fold_dp_load_tlut(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (!is_tlut_load(rec, n, any_value, any_value))
         return 0;

@@ -47,15 +47,16 @@ TEST(basic_format, Texts)
 TEST(basic_format, ReturnedLengthMatchesTheTerminatedText)
 {
     char buf[64];
+    const disasm_options opts = test::options_of();
     for (arg_fmt fmt : {fmt_hex8, fmt_hex16, fmt_hex32, fmt_float, fmt_invalid, fmt_int}) {
         for (uint32_t value : {0u, 1u, 0x7Fu, 0x8000u, 0x447FC000u, 0xFFFFFFFFu}) {
-            int32_t n = fmt(buf, value);
+            int32_t n = fmt(buf, value, opts);
             EXPECT_EQ(std::string(buf).size(), static_cast<size_t>(n));
         }
     }
-    EXPECT_EQ(fmt_hex8(buf, 0xFFFF), 4);
-    EXPECT_EQ(fmt_hex16(buf, 0xFFFFFF), 6);
-    EXPECT_EQ(fmt_hex32(buf, 1), 10);
+    EXPECT_EQ(fmt_hex8(buf, 0xFFFF, opts), 4);
+    EXPECT_EQ(fmt_hex16(buf, 0xFFFFFF, opts), 6);
+    EXPECT_EQ(fmt_hex32(buf, 1, opts), 10);
 }
 
 TEST(text_writers, DecimalAndHexAcrossDigitCounts)

@@ -29,11 +29,12 @@ bool same_record(const macro_rec &a, const macro_rec &b) { return std::memcmp(&a
 // The records of the stream when blocks of `block` commands arrive, and
 // its result; -2 when it stalled or asked for commands it had been told
 // were all.
-std::vector<macro_rec> streamed(const std::vector<unsigned char> &bytes, uint64_t block, int32_t *result)
+std::vector<macro_rec> streamed(const disasm_options &opts, const std::vector<unsigned char> &bytes, uint64_t block,
+                                int32_t *result)
 {
     uint64_t count = bytes.size() / 8;
     pass_stream s;
-    pass_stream_init(&s);
+    pass_stream_init(&s, opts);
     std::vector<macro_rec> out;
     for (uint64_t available = block; available <= count && pass_stream_wants_commands(s); available += block) {
         while (const macro_rec *rec = pass_stream_next(&s, bytes.data(), available, false))
@@ -49,17 +50,23 @@ std::vector<macro_rec> streamed(const std::vector<unsigned char> &bytes, uint64_
     return out;
 }
 
+// With the tables of each microcode, which stop and fold the same lists
+// in different places.
 void expect_same_as_reference(const std::vector<unsigned char> &bytes, std::vector<uint64_t> blocks,
-                              uint64_t window = UINT64_MAX)
+                              bool ignore_errors = false, uint64_t window = UINT64_MAX)
 {
-    test::reference_result expected = test::reference_passes(bytes.data(), bytes.size() / 8, window);
-    for (uint64_t block : blocks) {
-        int32_t result = -3;
-        std::vector<macro_rec> got = streamed(bytes, block, &result);
-        EXPECT_EQ(result, expected.status) << "block " << block;
-        ASSERT_EQ(got.size(), expected.records.size()) << "block " << block;
-        for (size_t i = 0; i < got.size(); ++i)
-            ASSERT_TRUE(same_record(got[i], expected.records[i])) << "record " << i << ", block " << block;
+    for (const microcode *ucode : {&microcode_f3dex, &microcode_f3d, &microcode_f3dex2}) {
+        SCOPED_TRACE(ucode->name);
+        disasm_options opts{ucode, ignore_errors};
+        test::reference_result expected = test::reference_passes(opts, bytes.data(), bytes.size() / 8, window);
+        for (uint64_t block : blocks) {
+            int32_t result = -3;
+            std::vector<macro_rec> got = streamed(opts, bytes, block, &result);
+            EXPECT_EQ(result, expected.status) << "block " << block;
+            ASSERT_EQ(got.size(), expected.records.size()) << "block " << block;
+            for (size_t i = 0; i < got.size(); ++i)
+                ASSERT_TRUE(same_record(got[i], expected.records[i])) << "record " << i << ", block " << block;
+        }
     }
 }
 
@@ -81,7 +88,8 @@ TEST(pass_stream, LongListsInTheLoadersBlocks)
         SCOPED_TRACE(length);
         command_list list = back_to_back_runs(length);
         list.resize(length);
-        expect_same_as_reference(to_bytes(list), {16384, 16384 + 5, 4096, 1000, 7}, length > 20000 ? 64 : UINT64_MAX);
+        expect_same_as_reference(to_bytes(list), {16384, 16384 + 5, 4096, 1000, 7}, false,
+                                 length > 20000 ? 64 : UINT64_MAX);
     }
 }
 
@@ -109,10 +117,7 @@ TEST(pass_stream, StopsWhereTheFirstPassStops)
     malformed.insert(malformed.begin() + 40, vertex(0x06000000, 4, 0));
     malformed[40].w0 ^= 1; // a count that does not match its length
     expect_same_as_reference(to_bytes(malformed), small_blocks);
-    {
-        test::flag_scope ignore(true);
-        expect_same_as_reference(to_bytes(malformed), small_blocks);
-    }
+    expect_same_as_reference(to_bytes(malformed), small_blocks, true);
     for (size_t at : {0, 1, 23, 62, 63, 64, 65, 200})
         for (bool branch : {false, true})
             expect_same_as_reference(to_bytes(ended_at(list, at, branch)), {1, 16, 64, 1000});
@@ -120,9 +125,8 @@ TEST(pass_stream, StopsWhereTheFirstPassStops)
 
 TEST(pass_stream, RandomAndDamagedCommands)
 {
-    test::flag_scope ignore(true);
-    expect_same_as_reference(to_bytes(random_run_commands(7, 4000)), small_blocks);
-    expect_same_as_reference(to_bytes(damaged(back_to_back_runs(4000), 11, 20)), small_blocks);
+    expect_same_as_reference(to_bytes(random_run_commands(7, 4000)), small_blocks, true);
+    expect_same_as_reference(to_bytes(damaged(back_to_back_runs(4000), 11, 20)), small_blocks, true);
 }
 
 // The plain passes give a recogniser every clean record to the end of the
@@ -131,8 +135,9 @@ TEST(pass_stream, RandomAndDamagedCommands)
 TEST(pass_stream, ReferenceWindowChangesNothing)
 {
     std::vector<unsigned char> bytes = to_bytes(back_to_back_runs(17000));
-    test::reference_result whole = test::reference_passes(bytes.data(), bytes.size() / 8);
-    test::reference_result window = test::reference_passes(bytes.data(), bytes.size() / 8, 64);
+    disasm_options opts{&microcode_f3dex};
+    test::reference_result whole = test::reference_passes(opts, bytes.data(), bytes.size() / 8);
+    test::reference_result window = test::reference_passes(opts, bytes.data(), bytes.size() / 8, 64);
     ASSERT_EQ(whole.records.size(), window.records.size());
     for (size_t i = 0; i < whole.records.size(); ++i)
         ASSERT_TRUE(same_record(whole.records[i], window.records[i])) << i;
@@ -141,11 +146,11 @@ TEST(pass_stream, ReferenceWindowChangesNothing)
 // disassemble is the same passes over a whole buffer.
 TEST(pass_stream, DisassembleGivesTheSameRecords)
 {
-    test::flag_scope ignore(true);
+    const disasm_options opts = test::options_of(true);
     std::vector<unsigned char> bytes = to_bytes(damaged(back_to_back_runs(3000), 5, 30));
-    test::reference_result expected = test::reference_passes(bytes.data(), bytes.size() / 8);
+    test::reference_result expected = test::reference_passes(opts, bytes.data(), bytes.size() / 8);
     vector records;
-    EXPECT_EQ(disassemble(&records, bytes.data(), static_cast<int32_t>(bytes.size() / 8)), 0);
+    EXPECT_EQ(disassemble(opts, &records, bytes.data(), static_cast<int32_t>(bytes.size() / 8)), 0);
     ASSERT_EQ(records.size, expected.records.size());
     for (size_t i = 0; i < expected.records.size(); ++i)
         ASSERT_TRUE(same_record(*static_cast<macro_rec *>(vector_at(&records, i)), expected.records[i])) << i;

@@ -31,10 +31,10 @@ struct passes_test : ::testing::Test {
     vector records;
     void TearDown() override { vector_free(&records); }
 
-    int32_t run(const std::vector<uint32_t> &words, int32_t count)
+    int32_t run(const std::vector<uint32_t> &words, int32_t count, const disasm_options &opts = test::options_of())
     {
         std::vector<unsigned char> bytes = bytes_of(words);
-        return disassemble(&records, bytes.data(), count);
+        return disassemble(opts, &records, bytes.data(), count);
     }
     const macro_rec &at(uint64_t i) { return *static_cast<const macro_rec *>(vector_at(&records, i)); }
 };
@@ -68,8 +68,7 @@ TEST_F(passes_test, MalformedCommandEndsTheListUnlessIgnored)
     EXPECT_EQ(records.size, 1u);
 
     vector_free(&records);
-    test::flag_scope ignore(true);
-    EXPECT_EQ(run(words, 3), 0);
+    EXPECT_EQ(run(words, 3, test::options_of(true)), 0);
     EXPECT_EQ(records.size, 3u);
 }
 
@@ -100,7 +99,7 @@ TEST_F(passes_test, OutOfMemoryKeepsTheRecordsBeforeIt)
 // bytes are.
 TEST_F(passes_test, NegativeCountReadsNothing)
 {
-    EXPECT_EQ(disassemble(&records, nullptr, -1), 0);
+    EXPECT_EQ(disassemble(test::options_of(), &records, nullptr, -1), 0);
     EXPECT_EQ(records.size, 0u);
 }
 

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 
 #include "core/handlers.h"
-#include "core/macro_table.h"
+#include "core/microcode.h"
 #include "decode/decode_case.h"
 #include "support/support.h"
 
@@ -199,8 +200,9 @@ TEST(rdp_decode, FormsFillOnlyTheirOwnArguments)
         0xE6, 0xE7, 0xE8, 0xE9, 0xF7, 0xFE, 0xB4, 0xB3, 0xC0, 0xF9, 0xFB, 0xF8, 0xFA, 0xFF, 0xFD, 0xF6,
         0xE4, 0xE5, 0xED, 0xF5, 0xF2, 0xF4, 0xF3, 0xF0, 0xEA, 0xEB, 0xEC, 0xEE, 0xEF, 0xFC, 0xBA, 0xB9,
     };
+    const microcode &f3dex = microcode_f3dex;
     int rows = 0;
-    for (const macro_def &row : macro_table) {
+    for (const macro_def &row : std::span(f3dex.rows, static_cast<size_t>(f3dex.row_count))) {
         if (row.kind == KIND_SEQUENCE || row.id == ID_GFX)
             continue;
         bool ours = false;
@@ -212,12 +214,12 @@ TEST(rdp_decode, FormsFillOnlyTheirOwnArguments)
         for (uint32_t below : {0x000000u, 0xFFFFFFu}) {
             SCOPED_TRACE(testing::Message() << row.name << " " << std::hex << below);
             macro_rec rec = handle_words(row.handler.decode, row.opcode << 24 | below, below ? 0xFFFFFFFF : 0);
-            EXPECT_EQ(macro_table[rec.id].opcode, row.opcode);
+            EXPECT_EQ(row_of(f3dex, rec.id).opcode, row.opcode);
             if (row.kind == KIND_VARIANT) {
                 EXPECT_EQ(rec.id, row.id);
             }
             EXPECT_EQ(rec.n_gfx, 1);
-            for (int k = macro_table[rec.id].n_args; k < MAX_ARGS; ++k) {
+            for (int k = row_of(f3dex, rec.id).n_args; k < MAX_ARGS; ++k) {
                 EXPECT_EQ(rec.arg[k], 0u) << k;
                 EXPECT_EQ(rec.fmt[k], nullptr) << k;
             }

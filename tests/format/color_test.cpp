@@ -12,7 +12,7 @@ namespace tessel {
 namespace {
 
 using test::expect_text;
-using test::flag_scope;
+using test::options_of;
 
 // One fixed-point value: its text with the conversion macros and with -x.
 struct q_case {
@@ -63,36 +63,29 @@ const arg_fmt q_formatters[] = {fmt_qu016, fmt_qs48, fmt_qs510, fmt_qs105, fmt_q
 
 TEST(fixed_point, WithConversionMacros)
 {
-    flag_scope flags;
     for (const q_case &c : q_cases)
-        expect_text(c.fmt, c.value, c.q_text);
+        expect_text(c.fmt, c.value, c.q_text, options_of());
 }
 
 TEST(fixed_point, HexadecimalWithoutConversionMacros)
 {
-    flag_scope flags(false, false, false);
     for (const q_case &c : q_cases)
-        expect_text(c.fmt, c.value, c.hex_text);
+        expect_text(c.fmt, c.value, c.hex_text, options_of(false, false, false));
 }
 
 TEST(fixed_point, DecimalColorsDoNotChangeFixedPoint)
 {
-    {
-        flag_scope flags(false, true, true);
-        for (const q_case &c : q_cases)
-            expect_text(c.fmt, c.value, c.q_text);
-    }
-    flag_scope flags(false, false, true);
     for (const q_case &c : q_cases)
-        expect_text(c.fmt, c.value, c.hex_text);
+        expect_text(c.fmt, c.value, c.q_text, options_of(false, true, true));
+    for (const q_case &c : q_cases)
+        expect_text(c.fmt, c.value, c.hex_text, options_of(false, false, true));
 }
 
 TEST(fixed_point, ZeroIsPlainInEveryStyle)
 {
     for (bool q_macros : {true, false}) {
-        flag_scope flags(false, q_macros, false);
         for (arg_fmt fmt : q_formatters)
-            expect_text(fmt, 0, "0");
+            expect_text(fmt, 0, "0", options_of(false, q_macros, false));
     }
 }
 
@@ -110,12 +103,8 @@ TEST(color, HexadecimalOfTheLowByteOrDecimalWithDc)
     };
     for (bool q_macros : {true, false}) {
         for (const color_case &c : cases) {
-            {
-                flag_scope flags(false, q_macros, false);
-                expect_text(fmt_color, c.value, c.hex_text);
-            }
-            flag_scope flags(false, q_macros, true);
-            expect_text(fmt_color, c.value, c.decimal_text);
+            expect_text(fmt_color, c.value, c.hex_text, options_of(false, q_macros, false));
+            expect_text(fmt_color, c.value, c.decimal_text, options_of(false, q_macros, true));
         }
     }
 }

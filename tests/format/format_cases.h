@@ -10,6 +10,7 @@
 
 #include "core/macro.h"
 #include "main/listing.h"
+#include "support/support.h"
 
 namespace tessel::test {
 
@@ -21,11 +22,11 @@ struct fmt_case {
 
 // Checks one call; the buffer starts filled so that a missing terminator
 // shows.
-inline void expect_text(arg_fmt fmt, uint32_t value, const char *text)
+inline void expect_text(arg_fmt fmt, uint32_t value, const char *text, const disasm_options &opts = options_of())
 {
     char buf[MAX_MACRO_TEXT];
     std::memset(buf, 'X', sizeof buf);
-    int32_t n = fmt(buf, value);
+    int32_t n = fmt(buf, value, opts);
     ASSERT_GE(n, 0);
     EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), text) << "value 0x" << std::hex << value;
     EXPECT_EQ(static_cast<size_t>(n), std::strlen(text)) << "value 0x" << std::hex << value;

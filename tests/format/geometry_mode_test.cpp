@@ -62,9 +62,9 @@ TEST(geometry_mode, UnnamedBits)
 TEST(geometry_mode, Lengths)
 {
     char buf[256];
-    EXPECT_EQ(fmt_geometry_mode(buf, 0xFFFFFFFF), 165); // the longest text
-    EXPECT_EQ(fmt_geometry_mode(buf, 0), 1);
-    EXPECT_EQ(fmt_geometry_mode(buf, 0x80000000), 10);
+    EXPECT_EQ(fmt_geometry_mode(buf, 0xFFFFFFFF, test::options_of()), 165); // the longest text
+    EXPECT_EQ(fmt_geometry_mode(buf, 0, test::options_of()), 1);
+    EXPECT_EQ(fmt_geometry_mode(buf, 0x80000000, test::options_of()), 10);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ using test::fmt_case;
 using test::fmt_text;
 
 // A call of a general formatter with an explicit mask (or cycle).
-using masked_fmt = int32_t (*)(char *buf, uint32_t value, uint32_t mask);
+using masked_fmt = int32_t (*)(char *buf, uint32_t value, uint32_t mask, const disasm_options &opts);
 
 struct masked_case {
     masked_fmt fmt;
@@ -39,7 +39,7 @@ void expect_masked(const masked_case &c)
 {
     char buf[MAX_MACRO_TEXT];
     std::memset(buf, 'X', sizeof buf);
-    int32_t n = c.fmt(buf, c.value, c.mask);
+    int32_t n = c.fmt(buf, c.value, c.mask, test::options_of());
     ASSERT_GE(n, 0);
     EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), c.text) << std::hex << c.value << " mask " << c.mask;
     EXPECT_EQ(static_cast<size_t>(n), std::strlen(c.text)) << std::hex << c.value << " mask " << c.mask;
@@ -51,7 +51,7 @@ void expect_nothing(masked_fmt fmt, uint32_t value, uint32_t mask)
 {
     char buf[8];
     std::memset(buf, 'X', sizeof buf);
-    EXPECT_EQ(fmt(buf, value, mask), 0) << std::hex << value << " mask " << mask;
+    EXPECT_EQ(fmt(buf, value, mask, test::options_of()), 0) << std::hex << value << " mask " << mask;
     EXPECT_EQ(buf[0], 'X') << std::hex << value << " mask " << mask;
 }
 
@@ -158,7 +158,7 @@ TEST(othermode_hi, AllFields)
 TEST(othermode_hi, LongestText)
 {
     char buf[MAX_MACRO_TEXT];
-    EXPECT_EQ(fmt_othermode_hi_all(buf, 0xFF5ABA1F), 173);
+    EXPECT_EQ(fmt_othermode_hi_all(buf, 0xFF5ABA1F, test::options_of()), 173);
 }
 
 // A field outside the mask whose bits are clear is left out; with neither
@@ -380,7 +380,7 @@ TEST(othermode_lo, ExplicitMasks)
 TEST(othermode_lo, LongestText)
 {
     char buf[MAX_MACRO_TEXT];
-    EXPECT_EQ(fmt_othermode_lo_all(buf, 0x5A55F4F9), 269);
+    EXPECT_EQ(fmt_othermode_lo_all(buf, 0x5A55F4F9, test::options_of()), 269);
 }
 
 // Every pair of the table, alone and with its twin.
@@ -561,7 +561,7 @@ TEST(render_mode_presets, DefinitionsInFlagsAndBlenderInputs)
         if ((bits & 3) != 0)
             text = fmt_text(fmt_alpha_compare, bits & 3) + " | ";
         if (paired) {
-            int32_t n = fmt_othermode_lo(buf, (bits & 0xFFF8) | 0x8000, 0x8);
+            int32_t n = fmt_othermode_lo(buf, (bits & 0xFFF8) | 0x8000, 0x8, test::options_of());
             text += std::string(buf, static_cast<size_t>(n)) + " | ";
         }
         int cycle = blender[5] - '0';

@@ -244,8 +244,8 @@ TEST(rsp_params, MatrixParameterFlags)
     };
     expect_texts(cases);
     char buf[128];
-    EXPECT_EQ(fmt_mtx_params(buf, 0), 42);
-    EXPECT_EQ(fmt_mtx_params(buf, 0xFF), 77); // the longest text
+    EXPECT_EQ(fmt_mtx_params(buf, 0, test::options_of()), 42);
+    EXPECT_EQ(fmt_mtx_params(buf, 0xFF, test::options_of()), 77); // the longest text
 }
 
 TEST(rsp_params, FixedTexts)
@@ -265,8 +265,8 @@ TEST(rsp_params, FixedTexts)
     };
     expect_texts(cases);
     char buf[64];
-    EXPECT_EQ(fmt_lights_ptr(buf, 0x06000000), 23);
-    EXPECT_EQ(fmt_bz_proj(buf, 5), 10);
+    EXPECT_EQ(fmt_lights_ptr(buf, 0x06000000, test::options_of()), 23);
+    EXPECT_EQ(fmt_bz_proj(buf, 5, test::options_of()), 10);
 }
 
 } // namespace

@@ -35,11 +35,12 @@ struct listed_line {
 // The listing text of commands alone, under -i.
 std::string text_of_commands(const std::vector<unsigned char> &bytes)
 {
+    const disasm_options opts = test::options_of(true);
     vector records;
-    disassemble(&records, bytes.data(), static_cast<int32_t>(bytes.size() / 8));
+    disassemble(opts, &records, bytes.data(), static_cast<int32_t>(bytes.size() / 8));
     std::string text;
     for (uint64_t i = 0; i < records.size; ++i)
-        text += test::text_of(*static_cast<const macro_rec *>(vector_at(&records, i))) + "\n";
+        text += test::text_of(*static_cast<const macro_rec *>(vector_at(&records, i)), opts) + "\n";
     vector_free(&records);
     return text;
 }
@@ -141,7 +142,6 @@ void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned
 
     std::vector<listed_line> lines = parse(listed.out, bytes.size() / 8);
     {
-        test::flag_scope ignore(true);
         for (listed_line &l : lines) {
             auto first = bytes.begin() + 8 * static_cast<std::ptrdiff_t>(l.offset / 8);
             // A marked argument says that its field does not rebuild.

@@ -51,7 +51,7 @@ TEST(branch_less_z, OtherDepthRangeGivesRangedForm)
         std::vector<macro_rec> records = decode_run({half1(0x06001000), branch});
         records[1].arg[5] = c.zmin;
         records[1].arg[6] = c.zmax;
-        EXPECT_EQ(apply_sequences(records.data(), 2), 1);
+        EXPECT_EQ(apply_sequences(microcode_f3dex, records.data(), 2), 1);
         EXPECT_EQ(text_of(records[0]), c.text);
         EXPECT_EQ(records[0].n_gfx, 2);
     }
@@ -77,10 +77,10 @@ TEST(load_ucode, FoldsHalfWithMicrocodeLoad)
 
 TEST(branch_and_ucode, NeedTheWholeRun)
 {
-    expect_needs_whole_run(fold_sp_branch_less_z, {half1(0x06001000), branch});
-    expect_needs_whole_run(fold_sp_branch_less_zrg, {half1(0x06001000), branch});
-    expect_needs_whole_run(fold_sp_load_ucode, {half1(0x04002000), load_ucode(0x04001000, 2048)});
-    expect_needs_whole_run(fold_sp_load_ucode_ex, {half1(0x04002000), load_ucode(0x04001000, 2047)});
+    expect_needs_whole_run(ID_SP_BRANCH_LESS_Z, {half1(0x06001000), branch});
+    expect_needs_whole_run(ID_SP_BRANCH_LESS_ZRG, {half1(0x06001000), branch});
+    expect_needs_whole_run(ID_SP_LOAD_UCODE, {half1(0x04002000), load_ucode(0x04001000, 2048)});
+    expect_needs_whole_run(ID_SP_LOAD_UCODE_EX, {half1(0x04002000), load_ucode(0x04001000, 2047)});
 }
 
 } // namespace

@@ -19,7 +19,7 @@ inline std::vector<macro_rec> records_of(const encode::command_list &commands, i
 {
     std::vector<unsigned char> bytes = encode::to_bytes(commands);
     vector list;
-    int32_t result = disassemble(&list, bytes.data(), static_cast<int32_t>(commands.size()));
+    int32_t result = disassemble(options_of(), &list, bytes.data(), static_cast<int32_t>(commands.size()));
     if (status != nullptr)
         *status = result;
     auto *first = reinterpret_cast<macro_rec *>(list.begin);

@@ -142,10 +142,10 @@ TEST(lighting, AdjacentRunsFoldOneAfterAnother)
 
 TEST(lighting, NeedsTheWholeRun)
 {
-    expect_needs_whole_run(fold_sp_look_at, {look_at_x(0x06000100), look_at_y(0x06000110)});
-    expect_needs_whole_run(fold_sp_light_color, {color_word(32, 1), color_word(36, 1)});
-    expect_needs_whole_run(fold_sp_set_lights1, set_lights(0x06000200, 1));
-    expect_needs_whole_run(fold_sp_set_lights7, set_lights(0x06000200, 7));
+    expect_needs_whole_run(ID_SP_LOOK_AT, {look_at_x(0x06000100), look_at_y(0x06000110)});
+    expect_needs_whole_run(ID_SP_LIGHT_COLOR, {color_word(32, 1), color_word(36, 1)});
+    expect_needs_whole_run(ID_SP_SET_LIGHTS1, set_lights(0x06000200, 1));
+    expect_needs_whole_run(ID_SP_SET_LIGHTS7, set_lights(0x06000200, 7));
 }
 
 } // namespace

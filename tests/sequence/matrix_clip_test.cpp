@@ -99,8 +99,8 @@ TEST(clip_ratio, NearMissesStayMoveWd)
 
 TEST(matrix_and_clip, NeedTheWholeRun)
 {
-    expect_needs_whole_run(fold_sp_force_matrix, force_matrix(0x06000000));
-    expect_needs_whole_run(fold_sp_clip_ratio, {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)});
+    expect_needs_whole_run(ID_SP_FORCE_MATRIX, force_matrix(0x06000000));
+    expect_needs_whole_run(ID_SP_CLIP_RATIO, {clip(4, 2), clip(12, 2), clip(20, 0xFFFE), clip(28, 0xFFFE)});
 }
 
 } // namespace

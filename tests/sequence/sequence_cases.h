@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/macro_table.h"
+#include "core/microcode.h"
 #include "core/passes.h"
 #include "sequence/fold_listing.h"
 #include "support/encode.h"
@@ -41,7 +41,7 @@ inline std::vector<line> listing(const encode::command_list &commands)
     for (const macro_rec &rec : records) {
         lines.push_back({text_of(rec), rec.n_gfx});
         if (rec.n_gfx > 1) {
-            for (int slot = macro_table[rec.id].n_args; slot < MAX_ARGS; ++slot) {
+            for (int slot = row_of(microcode_f3dex, rec.id).n_args; slot < MAX_ARGS; ++slot) {
                 EXPECT_EQ(rec.arg[slot], 0u) << lines.back().text << " slot " << slot;
                 EXPECT_EQ(rec.fmt[slot], nullptr) << lines.back().text << " slot " << slot;
             }
@@ -65,17 +65,18 @@ inline void expect_listings(const std::vector<run_case> &cases)
     }
 }
 
-// The recogniser folds the whole run, and only when it is handed the whole
-// run: one record short of it (the list ending early) leaves every record
-// as it was, even though the missing record lies in memory behind the cut.
-inline void expect_needs_whole_run(sequence_fn fold, const encode::command_list &run)
+// The recogniser of macro id folds the whole run, and only when it is
+// handed the whole run: one record short of it (the list ending early)
+// leaves every record as it was, even though the missing record lies in
+// memory behind the cut.
+inline void expect_needs_whole_run(uint32_t id, const encode::command_list &run)
 {
     std::vector<macro_rec> records = decode_run(run);
     const std::vector<macro_rec> before = records;
     int32_t whole = static_cast<int32_t>(records.size());
-    EXPECT_EQ(fold(records.data(), whole - 1), 0);
+    EXPECT_EQ(fold_as(id, records.data(), whole - 1), 0);
     EXPECT_EQ(std::memcmp(records.data(), before.data(), sizeof(macro_rec) * records.size()), 0);
-    EXPECT_EQ(fold(records.data(), whole), whole - 1);
+    EXPECT_EQ(fold_as(id, records.data(), whole), whole - 1);
 }
 
 // The lists one after the other.

@@ -79,24 +79,23 @@ TEST(texture_load_fold, RecogniserReadsOnlyItsCountAndClearsTheRecord)
 {
     const struct {
         const char *name;
-        sequence_fn fold;
         command_list run;
         uint32_t id;
         int n_args;
     } cases[] = {
-        {"palette", fold_dp_load_tlut_pal256, tlut_pal256_run(0x06000000), ID_DP_LOAD_TLUT_PAL256, 1},
-        {"block", fold_dp_load_texture_block_4b, block_load_run({.siz = 0}), ID_DP_LOAD_TEXTURE_BLOCK_4B, 11},
-        {"tile", fold_dp_load_texture_tile, tile_load_run(TILE), ID_DP_LOAD_TEXTURE_TILE, 16},
+        {"palette", tlut_pal256_run(0x06000000), ID_DP_LOAD_TLUT_PAL256, 1},
+        {"block", block_load_run({.siz = 0}), ID_DP_LOAD_TEXTURE_BLOCK_4B, 11},
+        {"tile", tile_load_run(TILE), ID_DP_LOAD_TEXTURE_TILE, 16},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<macro_rec> records = decode_run(join({c.run, {full_sync()}}));
         int32_t run_length = static_cast<int32_t>(c.run.size());
         std::vector<macro_rec> before = records;
-        EXPECT_EQ(c.fold(records.data(), run_length - 1), 0);
+        EXPECT_EQ(fold_as(c.id, records.data(), run_length - 1), 0);
         EXPECT_EQ(std::memcmp(records.data(), before.data(), records.size() * sizeof(macro_rec)), 0);
 
-        ASSERT_EQ(c.fold(records.data(), run_length + 1), run_length - 1);
+        ASSERT_EQ(fold_as(c.id, records.data(), run_length + 1), run_length - 1);
         EXPECT_EQ(records[0].id, c.id);
         EXPECT_EQ(records[0].n_gfx, run_length);
         for (int slot = c.n_args; slot < MAX_ARGS; ++slot) {

@@ -59,8 +59,8 @@ TEST(texture_rectangle, NeedsBothHalvesInOrder)
 
 TEST(texture_rectangle, NeedsTheWholeRun)
 {
-    expect_needs_whole_run(fold_sp_texture_rectangle, {rect, half1(fields(32, 64)), half2(fields(1024, 1024))});
-    expect_needs_whole_run(fold_sp_texture_rectangle_flip, {flip, half1(fields(32, 64)), half2(fields(1024, 1024))});
+    expect_needs_whole_run(ID_SP_TEXTURE_RECTANGLE, {rect, half1(fields(32, 64)), half2(fields(1024, 1024))});
+    expect_needs_whole_run(ID_SP_TEXTURE_RECTANGLE_FLIP, {flip, half1(fields(32, 64)), half2(fields(1024, 1024))});
 }
 
 } // namespace

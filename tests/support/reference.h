@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "core/macro_ids.h"
 #include "core/passes.h"
 #include "main/listing.h"
@@ -24,20 +24,21 @@ struct reference_result {
     int32_t status = 0; // 0, or 1 when the first pass stopped at a malformed command
 };
 
-// The passes over count commands of bytes, with the global flags as they
-// are. A recogniser is given at most `window` records; with the default it
+// The passes over count commands of bytes, with the microcode and -i of
+// opts. A recogniser is given at most `window` records; with the default it
 // is given every clean record to the end of the list, which makes the pass
 // quadratic: long lists give it a window that is still far longer than
 // any run.
-inline reference_result reference_passes(const unsigned char *bytes, uint64_t count, uint64_t window = UINT64_MAX)
+inline reference_result reference_passes(const disasm_options &opts, const unsigned char *bytes, uint64_t count,
+                                         uint64_t window = UINT64_MAX)
 {
     reference_result result;
     std::vector<macro_rec> &recs = result.records;
     std::vector<bool> malformed;
     for (uint64_t i = 0; i < count; ++i) {
         macro_rec rec;
-        int32_t status = decode_gfx(&rec, bytes + 8 * i);
-        result.status = status != 0 && !ignore_errors ? 1 : 0;
+        int32_t status = decode_gfx(*opts.ucode, &rec, bytes + 8 * i);
+        result.status = status != 0 && !opts.ignore_errors ? 1 : 0;
         if (result.status != 0)
             break;
         recs.push_back(rec);
@@ -52,7 +53,7 @@ inline reference_result reference_passes(const unsigned char *bytes, uint64_t co
         while (next + clean < recs.size() && clean < window && !malformed[next + clean])
             ++clean;
         if (clean != 0) {
-            auto folded = static_cast<size_t>(apply_sequences(&recs[next], static_cast<int32_t>(clean)));
+            auto folded = static_cast<size_t>(apply_sequences(*opts.ucode, &recs[next], static_cast<int32_t>(clean)));
             // The folded record and the clean records after its run move
             // up over the absorbed ones, in front of the rest of the list.
             for (size_t k = clean - folded; k-- > 0;)
@@ -70,7 +71,7 @@ inline reference_result reference_passes(const unsigned char *bytes, uint64_t co
 inline std::string reference_listing(const unsigned char *bytes, uint64_t count, const listing_style &style,
                                      int32_t *status = nullptr, uint64_t window = UINT64_MAX)
 {
-    reference_result passes = reference_passes(bytes, count, window);
+    reference_result passes = reference_passes(style.opts, bytes, count, window);
     std::string text = style.dynamic == nullptr ? "{\n" : "";
     std::vector<char> line(max_record_length(style));
     uint64_t command = 0;

@@ -1,33 +1,41 @@
-// Helpers shared by the unit tests: the text of one formatter call, of one
-// record, and of one decoded command; and a scope that sets the option
-// flags and restores them.
+// Helpers shared by the unit tests: the options of a listing, the text of
+// one formatter call, of one record, and of one decoded command.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/flags.h"
+#include "core/disasm_options.h"
 #include "core/macro.h"
+#include "core/microcode.h"
 #include "core/passes.h"
 #include "main/listing.h"
 
 namespace tessel::test {
 
-inline std::string fmt_text(arg_fmt fmt, uint32_t value)
+// The options of a listing of tessel.f3dex with the given flags; the
+// defaults are those without -i, -x and -dc.
+inline disasm_options options_of(bool ignore = false, bool q_macros = true, bool decimal = false)
+{
+    return {&microcode_f3dex, ignore, q_macros, decimal};
+}
+
+inline std::string fmt_text(arg_fmt fmt, uint32_t value, const disasm_options &opts = options_of())
 {
     char buf[MAX_MACRO_TEXT];
-    int32_t n = fmt(buf, value);
+    int32_t n = fmt(buf, value, opts);
     return std::string(buf, static_cast<size_t>(n));
 }
 
-inline std::string text_of(const macro_rec &rec)
+inline std::string text_of(const macro_rec &rec, const disasm_options &opts = options_of())
 {
     char buf[MAX_MACRO_TEXT];
-    char *end = render_macro(rec, buf);
+    char *end = render_macro(opts, rec, buf);
     return std::string(buf, end);
 }
 
-// Decodes one command given as its two words; stores the decoder's status.
+// Decodes one command given as its two words, by the table of tessel.f3dex;
+// stores the decoder's status.
 inline macro_rec decode_words(uint32_t w0, uint32_t w1, int32_t *status = nullptr)
 {
     unsigned char bytes[8] = {
@@ -37,7 +45,7 @@ inline macro_rec decode_words(uint32_t w0, uint32_t w1, int32_t *status = nullpt
         static_cast<unsigned char>(w1 >> 8),  static_cast<unsigned char>(w1),
     };
     macro_rec rec;
-    int32_t s = decode_gfx(&rec, bytes);
+    int32_t s = decode_gfx(microcode_f3dex, &rec, bytes);
     if (status != nullptr)
         *status = s;
     return rec;
@@ -48,20 +56,12 @@ inline std::string decode_text(uint32_t w0, uint32_t w1, int32_t *status = nullp
     return text_of(decode_words(w0, w1, status));
 }
 
-// Sets the option flags for one test and puts the defaults back after it.
-struct flag_scope {
-    flag_scope(bool ignore = false, bool q_macros = true, bool decimal = false)
-    {
-        ignore_errors = ignore;
-        use_q_macros = q_macros;
-        decimal_colors = decimal;
-    }
-    ~flag_scope()
-    {
-        ignore_errors = false;
-        use_q_macros = true;
-        decimal_colors = false;
-    }
-};
+// Calls the recogniser of tessel.f3dex's row of identity id, as the
+// second pass does.
+inline int32_t fold_as(uint32_t id, macro_rec *rec, int32_t n)
+{
+    const macro_def &row = row_of(microcode_f3dex, id);
+    return row.handler.fold(rec, n, row);
+}
 
 } // namespace tessel::test
