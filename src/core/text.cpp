@@ -213,7 +213,10 @@ bool write_short_fraction_g(char *buf, float value, int32_t *length)
 constexpr hex_pair_table hex_pairs = build_hex_pairs();
 constexpr small_decimal_table small_decimals = build_small_decimals();
 
-int32_t write_hex(char *buf, uint32_t value, int min_digits)
+// Aligned to a cache line: its digit loop, run for every word that -p and
+// -r print, then never straddles a fetch block, wherever the linker puts
+// it.
+[[gnu::aligned(64)]] int32_t write_hex(char *buf, uint32_t value, int min_digits)
 {
     int digits = (std::bit_width(value) + 3) / 4;
     if (digits < min_digits)
