@@ -42,6 +42,9 @@ void symbol_table_init(symbol_table *t) { std::memset(t, 0, sizeof *t); }
 int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count)
 {
     symbol_table_free(t);
+    for (size_t i = 0; i < count; ++i)
+        if (entries[i].name_length >= UINT32_MAX / 4)
+            return -1;
     if (count > UINT32_MAX || !allocate(t, entries, count)) {
         symbol_table_free(t);
         return -1;
@@ -52,6 +55,7 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
         std::memcpy(name, e.name, e.name_length);
         name[e.name_length] = '\0';
         symbol s{name, static_cast<uint32_t>(e.name_length), e.address, e.size, static_cast<uint32_t>(i)};
+        t->longest_name = std::max(t->longest_name, s.name_length);
         t->by_address[t->count++] = s;
         if (e.size != 0)
             t->sized[t->sized_count++] = s;

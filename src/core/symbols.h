@@ -31,6 +31,7 @@ struct symbol_table {
     uint64_t *reach; // per sized symbol, the largest end of it and those before
     size_t sized_count;
     char *names;
+    uint32_t longest_name; // the length of the longest name
 };
 
 void symbol_table_init(symbol_table *t);

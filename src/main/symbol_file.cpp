@@ -178,79 +178,85 @@ int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_
 
 namespace {
 
-// Appends the whole file to text; 0, or -1 with the diagnostic.
-int read_whole_file(vector *text, const char *path, const char *program)
+// Appends the whole file to text; 0, or -1 with the error in result.
+int read_whole_file(vector *text, const char *path, symbol_files_result *result)
 {
     std::FILE *file = std::fopen(path, "rb");
     if (file == nullptr) {
-        std::fprintf(stderr, "%s: %s: %s\n", program, std::strerror(errno), path);
+        *result = {-1, result->file, 0, errno};
         return -1;
     }
     char block[65536];
     size_t got;
-    int status = 0;
-    while (status == 0 && (got = std::fread(block, 1, sizeof block, file)) > 0)
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
         if (vector_push_back(text, got, block) == nullptr) {
-            std::fprintf(stderr, "%s: out of memory\n", program);
-            status = -1;
-        }
-    if (status == 0 && std::ferror(file)) {
-        std::fprintf(stderr, "%s: %s: %s\n", program, std::strerror(errno), path);
-        status = -1;
-    }
-    std::fclose(file);
-    return status;
-}
-
-// The symbols of every file, their names in text, which holds the files
-// one after the other.
-int parse_files(const vector &text, const size_t *ends, const char *const *paths, size_t count, const char *program,
-                vector *entries)
-{
-    size_t start = 0;
-    for (size_t i = 0; i < count; ++i) {
-        size_t bad_line = 0;
-        int status =
-            parse_symbols(reinterpret_cast<const char *>(text.begin) + start, ends[i] - start, entries, &bad_line);
-        if (status > 0)
-            std::fprintf(stderr, "%s: %s:%zu: bad symbol line\n", program, paths[i], bad_line);
-        else if (status < 0)
-            std::fprintf(stderr, "%s: out of memory\n", program);
-        if (status != 0)
+            std::fclose(file);
+            *result = {-2, result->file, 0, 0};
             return -1;
-        start = ends[i];
+        }
+    int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0) {
+        *result = {-1, result->file, 0, error};
+        return -1;
     }
     return 0;
 }
 
+// The symbols of every file, their names in text, which holds the files
+// one after the other, ending at ends.
+symbol_files_result parse_files(const vector &text, const size_t *ends, size_t count, vector *entries)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        size_t bad_line = 0;
+        const char *begin = reinterpret_cast<const char *>(text.begin) + start;
+        int status = parse_symbols(begin, ends[i] - start, entries, &bad_line);
+        if (status != 0)
+            return {status > 0 ? 1 : -2, i, bad_line, 0};
+        start = ends[i];
+    }
+    return {0, 0, 0, 0};
+}
+
 } // namespace
 
-int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, const char *program)
+symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count)
 {
     vector text, ends, entries;
     vector_init(&text, 1);
     vector_init(&ends, sizeof(size_t));
     vector_init(&entries, sizeof(symbol_entry));
-    int status = 0;
-    for (size_t i = 0; status == 0 && i < count; ++i) {
-        status = read_whole_file(&text, paths[i], program);
+    symbol_files_result result{0, 0, 0, 0};
+    for (size_t i = 0; result.status == 0 && i < count; ++i) {
+        result.file = i;
+        if (read_whole_file(&text, paths[i], &result) != 0)
+            break;
         size_t end = text.size;
-        if (status == 0 && vector_push_back(&ends, 1, &end) == nullptr) {
-            std::fprintf(stderr, "%s: out of memory\n", program);
-            status = -1;
-        }
+        if (vector_push_back(&ends, 1, &end) == nullptr)
+            result = {-2, i, 0, 0};
     }
-    if (status == 0)
-        status = parse_files(text, reinterpret_cast<const size_t *>(ends.begin), paths, count, program, &entries);
-    if (status == 0 &&
-        symbol_table_build(t, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size) != 0) {
-        std::fprintf(stderr, "%s: out of memory\n", program);
-        status = -1;
-    }
+    if (result.status == 0)
+        result = parse_files(text, reinterpret_cast<const size_t *>(ends.begin), count, &entries);
+    if (result.status == 0 &&
+        symbol_table_build(t, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size) != 0)
+        result = {-2, 0, 0, 0};
     vector_free(&text);
     vector_free(&ends);
     vector_free(&entries);
-    return status;
+    return result;
+}
+
+int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, const char *program)
+{
+    symbol_files_result r = read_symbol_files(t, paths, count);
+    if (r.status == 1)
+        std::fprintf(stderr, "%s: %s:%zu: bad symbol line\n", program, paths[r.file], r.line);
+    else if (r.status == -1)
+        std::fprintf(stderr, "%s: %s: %s\n", program, std::strerror(r.error), paths[r.file]);
+    else if (r.status == -2)
+        std::fprintf(stderr, "%s: out of memory\n", program);
+    return r.status == 0 ? 0 : -1;
 }
 
 } // namespace tessel
