@@ -27,17 +27,6 @@ int answer(void (*print)(std::FILE *file, const char *program), const char *prog
 
 } // namespace
 
-int digit_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 int parse_number(const char *text, int32_t *out)
 {
     uint32_t base = 10;

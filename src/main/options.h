@@ -29,7 +29,16 @@ void options_free(options *opts);
 
 // The value of a hexadecimal digit, '0' to '9', 'a' to 'f' or 'A' to 'F';
 // -1 for any other character.
-int digit_value(char c);
+inline int digit_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 // Reads a non-negative number with an optional 0x, 0b or 0 base prefix;
 // 0 and the value in out, or -1 with out unchanged.

@@ -17,14 +17,17 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' |
 bool starts_name(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool in_name(char c) { return starts_name(c) || (c >= '0' && c <= '9'); }
 
-// A line's text once comments are taken out: the characters that count,
-// and the text of its // comment.
+// A line's text once comments are taken out: the characters that count
+// (the line itself in the file when it has no /* */ comment, otherwise a
+// copy in buffer), and the text of its // comment.
 struct line_text {
-    char code[4096];
+    const char *code;
     size_t length;
     const char *comment;
     size_t comment_length;
     bool too_long;
+    const char *first; // the first character of the code that is no blank, in the file
+    char buffer[4096];
 };
 
 // A number in the syntax of -a and -n, length characters of text.
@@ -100,17 +103,50 @@ struct reader {
     size_t block_line; // where the open /* */ comment began
 };
 
-// Gathers the next line of the file with its comments taken out; also
-// where the name starts in the file, for the entry. False at the end.
-bool next_line(reader *r, line_text *line, const char **name_in_file)
+// A line without a /* */ comment, taken as it stands in the file: most
+// lines of a symbol file. False when the line needs the slow path.
+bool plain_line(const reader &r, line_text *line)
+{
+    const char *start = r.text + r.at;
+    size_t rest = r.length - r.at;
+    const char *newline = static_cast<const char *>(std::memchr(start, '\n', rest));
+    size_t length = newline != nullptr ? static_cast<size_t>(newline - start) : rest;
+    const char *slash = static_cast<const char *>(std::memchr(start, '/', length));
+    if (r.in_block || (slash != nullptr && slash + 1 < start + length && slash[1] == '*'))
+        return false;
+    bool comment = slash != nullptr && slash + 1 < start + length && slash[1] == '/';
+    if (slash != nullptr && !comment)
+        return false;
+    line->code = start;
+    line->length = comment ? static_cast<size_t>(slash - start) : length;
+    line->comment = comment ? slash + 2 : nullptr;
+    line->comment_length = comment ? static_cast<size_t>(start + length - slash - 2) : 0;
+    line->too_long = false;
+    line->first = nullptr;
+    for (const char *c = start; c < start + line->length && line->first == nullptr; ++c)
+        if (!is_blank(*c))
+            line->first = c;
+    return true;
+}
+
+// Gathers the next line of the file with its comments taken out. False at
+// the end.
+bool next_line(reader *r, line_text *line)
 {
     if (r->at >= r->length)
         return false;
+    if (plain_line(*r, line)) {
+        size_t end = line->comment != nullptr ? static_cast<size_t>(line->comment - r->text) + line->comment_length
+                                              : r->at + line->length;
+        r->at = end + 1; // the newline
+        return true;
+    }
+    line->code = line->buffer;
     line->length = 0;
     line->comment = nullptr;
     line->comment_length = 0;
     line->too_long = false;
-    *name_in_file = nullptr;
+    line->first = nullptr;
     while (r->at < r->length && r->text[r->at] != '\n') {
         const char *c = r->text + r->at;
         size_t rest = r->length - r->at;
@@ -122,18 +158,18 @@ bool next_line(reader *r, line_text *line, const char **name_in_file)
             r->block_line = r->line;
             r->at += 2;
             // A comment stands between tokens as a blank.
-            if (line->length < sizeof line->code)
-                line->code[line->length++] = ' ';
+            if (line->length < sizeof line->buffer)
+                line->buffer[line->length++] = ' ';
         } else if (rest >= 2 && c[0] == '/' && c[1] == '/') {
             line->comment = c + 2;
             while (r->at < r->length && r->text[r->at] != '\n')
                 ++r->at;
             line->comment_length = static_cast<size_t>(r->text + r->at - line->comment);
         } else {
-            if (*name_in_file == nullptr && !is_blank(*c))
-                *name_in_file = c;
-            if (line->length < sizeof line->code)
-                line->code[line->length++] = *c;
+            if (line->first == nullptr && !is_blank(*c))
+                line->first = c;
+            if (line->length < sizeof line->buffer)
+                line->buffer[line->length++] = *c;
             else
                 line->too_long = true;
             ++r->at;
@@ -149,19 +185,17 @@ int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_
 {
     reader r{text, length, 0, false, 1, 0};
     line_text line;
-    const char *name_in_file = nullptr;
-    for (size_t number = 1; next_line(&r, &line, &name_in_file); r.line = ++number) {
-        size_t start = 0;
-        while (start < line.length && is_blank(line.code[start]))
-            ++start;
-        std::memmove(line.code, line.code + start, line.length - start);
-        line.length -= start;
+    for (size_t number = 1; next_line(&r, &line); r.line = ++number) {
+        while (line.length > 0 && is_blank(line.code[0])) {
+            ++line.code;
+            --line.length;
+        }
         while (line.length > 0 && is_blank(line.code[line.length - 1]))
             --line.length;
         if (line.length == 0 && !line.too_long)
             continue;
         symbol_entry e{};
-        if (line.too_long || !read_assignment(line, name_in_file, &e)) {
+        if (line.too_long || !read_assignment(line, line.first, &e)) {
             *bad_line = number;
             return 1;
         }

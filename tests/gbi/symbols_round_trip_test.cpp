@@ -74,7 +74,8 @@ std::string program(const std::string &static_listing, const std::string &dynami
     src << "static const unsigned int words[] = {";
     for (const command &c : list)
         src << "0x" << hex_word(c.w0) << "U, 0x" << hex_word(c.w1) << "U, ";
-    src << "};\n" << R"(
+    src << "};\n"
+        << R"(
 static int compare(const char *form, const Gfx *got, unsigned count)
 {
     unsigned i, expected = sizeof words / sizeof words[0] / 2;
