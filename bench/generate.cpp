@@ -144,10 +144,30 @@ bool write_file(const char *path, const std::vector<unsigned char> &bytes)
     return std::fclose(f) == 0 && ok;
 }
 
+// A symbol file of count symbols: first a name for every address the
+// mixed lists use (0x06000000 on in steps of 8), then sized symbols
+// elsewhere, with comments as a project keeps them.
+bool write_symbols(const char *path, size_t count)
+{
+    std::FILE *f = std::fopen(path, "w");
+    if (f == nullptr)
+        return false;
+    std::fprintf(f, "// generated symbols\n");
+    for (size_t k = 0; k < count; ++k) {
+        if (k < 0x10000)
+            std::fprintf(f, "data_%05zX = 0x%08zX;\n", k, 0x06000000 + 8 * k);
+        else
+            std::fprintf(f, "other_%06zX = 0x%08zX; // type:data size:0x10\n", k, 0x08000000 + 16 * k);
+    }
+    return std::fclose(f) == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc >= 4 && std::strcmp(argv[1], "symbols") == 0)
+        return write_symbols(argv[3], std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
     if (argc >= 5 && std::strcmp(argv[1], "list") == 0) {
         command_list list = mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0));
         return write_file(argv[4], to_bytes(list)) ? 0 : 1;
@@ -169,7 +189,8 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr,
                  "usage: %s list <commands> <seed> <out>\n"
-                 "       %s rom <bytes> <seed> <out> <offset> <commands>\n",
-                 argv[0], argv[0]);
+                 "       %s rom <bytes> <seed> <out> <offset> <commands>\n"
+                 "       %s symbols <count> <out>\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
 }

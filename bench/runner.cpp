@@ -168,6 +168,8 @@ int main(int argc, char **argv)
     check(run_once({generate, "rom", "67108864", "3", rom, std::to_string(rom_offset), std::to_string(rom_commands)})
               .status,
           "generating the ROM");
+    std::string symbols = work + "/symbols.txt";
+    check(run_once({generate, "symbols", "100000", symbols}).status, "generating the symbols");
 
     std::vector<std::string> hex_cmd = {tessel, "-d"};
     for (auto &arg : hex_arguments(mixed, 50000, 131070))
@@ -206,6 +208,15 @@ int main(int argc, char **argv)
          1.5,
          rom_peak},
         {"4 50,000 commands as -d hex", 50000, hex_cmd, {tessel, "-n", "50000", "-f", mixed}, "-f", 0, 0},
+        // Reading 100,000 symbols, against listing nothing at all.
+        {"5 100,000 symbols, no commands", 0, {tessel, "--symbols", symbols, "-d"}, {tessel, "-d"}, "none", 0, 0},
+        {"6 mixed list, addresses named",
+         1000000,
+         {tessel, "--symbols", symbols, "-f", mixed},
+         {tessel, "-f", mixed},
+         "plain",
+         1.5,
+         mixed_peak + 16},
     };
     for (const auto &c : cases)
         run_case(c, reps);

@@ -18,12 +18,57 @@ enum class microcode_kind {
     f3dex2, // F3DEX2, tessel.f3dex2: F3DEX_GBI_2
 };
 
-// The three output options of the programs, and the microcode.
+struct symbol_table;
+
+// Names for addresses of data, as --symbols gives them: a record prints
+// the name of a symbol at an address of data it holds, or an offset into
+// the smallest symbol of known size that holds the address. Movable, not
+// copyable; the records that were disassembled with it use it whenever
+// they are rendered, so it must live as long as they do.
+class symbol_names {
+  public:
+    // One symbol: a C identifier, its address, its size in bytes (0 when
+    // unknown).
+    struct entry {
+        std::string name;
+        std::uint32_t address;
+        std::uint32_t size = 0;
+    };
+
+    symbol_names();
+    ~symbol_names();
+    symbol_names(symbol_names &&other) noexcept;
+    symbol_names &operator=(symbol_names &&other) noexcept;
+    symbol_names(const symbol_names &) = delete;
+    symbol_names &operator=(const symbol_names &) = delete;
+
+    // Replaces the names with those of a symbol file (lines NAME = VALUE;,
+    // // and /* */ comments, a size:N attribute in a line's // comment).
+    // Returns 0; the number of the first bad line; or -1 when the file
+    // cannot be read or memory ran out. The names are empty after a
+    // failure.
+    long load_file(const char *path);
+
+    // Replaces the names with count entries; the first of several at one
+    // address wins. Returns 0, or -1 when memory ran out.
+    int set(const entry *entries, std::size_t count);
+
+    std::size_t size() const;
+
+  private:
+    friend int disassemble_buffer(const unsigned char *, std::size_t, const struct disassembly_options &,
+                                  class record_list *);
+    symbol_table *table_;
+};
+
+// The three output options of the programs, the microcode and the names
+// for addresses.
 struct disassembly_options {
     bool ignore_errors = false;  // -i: keep going past unrecognised or malformed commands
     bool use_q_macros = true;    // cleared by -x: fixed point as qu016(...), qs105(...), ...
     bool decimal_colors = false; // -dc: color components in decimal
     microcode_kind microcode = microcode_kind::f3dex;
+    const symbol_names *symbols = nullptr; // --symbols, none when null
 };
 
 // One macro invocation: a GBI macro with its arguments, standing for one

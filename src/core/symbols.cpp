@@ -11,6 +11,25 @@ namespace tessel {
 
 namespace {
 
+// The symbols in a block of the sorted addresses; the first search runs
+// over one address per block, small enough to stay in the nearest cache.
+constexpr size_t SYMBOL_BLOCK = 64;
+
+// The first of n sorted addresses from base on that is not below address
+// (n when there is none), by halving without branches on the data.
+size_t lower_bound_of(const uint32_t *base, size_t n, uint32_t address)
+{
+    if (n == 0)
+        return 0;
+    const uint32_t *first = base;
+    while (n > 1) {
+        size_t half = n / 2;
+        first = first[half - 1] < address ? first + half : first;
+        n -= half;
+    }
+    return static_cast<size_t>(first - base) + (*first < address ? 1 : 0);
+}
+
 bool before(const symbol &a, const symbol &b)
 {
     return a.address != b.address ? a.address < b.address : a.order < b.order;
@@ -29,10 +48,13 @@ bool allocate(symbol_table *t, const symbol_entry *entries, size_t count)
     for (size_t i = 0; i < count; ++i)
         name_bytes += entries[i].name_length + 1;
     t->by_address = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
+    t->addresses = static_cast<uint32_t *>(std::malloc(count * sizeof(uint32_t) + 1));
+    t->firsts = static_cast<uint32_t *>(std::malloc((count / SYMBOL_BLOCK + 1) * sizeof(uint32_t)));
     t->sized = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
     t->reach = static_cast<uint64_t *>(std::malloc(count * sizeof(uint64_t) + 1));
     t->names = static_cast<char *>(std::malloc(name_bytes + 1));
-    return t->by_address != nullptr && t->sized != nullptr && t->reach != nullptr && t->names != nullptr;
+    return t->by_address != nullptr && t->addresses != nullptr && t->firsts != nullptr && t->sized != nullptr &&
+           t->reach != nullptr && t->names != nullptr;
 }
 
 } // namespace
@@ -42,6 +64,9 @@ void symbol_table_init(symbol_table *t) { std::memset(t, 0, sizeof *t); }
 int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count)
 {
     symbol_table_free(t);
+    for (size_t i = 0; i < count; ++i)
+        if (entries[i].name_length >= UINT32_MAX / 4)
+            return -1;
     if (count > UINT32_MAX || !allocate(t, entries, count)) {
         symbol_table_free(t);
         return -1;
@@ -52,13 +77,21 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
         std::memcpy(name, e.name, e.name_length);
         name[e.name_length] = '\0';
         symbol s{name, static_cast<uint32_t>(e.name_length), e.address, e.size, static_cast<uint32_t>(i)};
+        t->longest_name = std::max(t->longest_name, s.name_length);
         t->by_address[t->count++] = s;
         if (e.size != 0)
             t->sized[t->sized_count++] = s;
         name += e.name_length + 1;
     }
-    std::sort(t->by_address, t->by_address + t->count, before);
-    std::sort(t->sized, t->sized + t->sized_count, before);
+    // Symbol files are mostly in address order already.
+    if (!std::is_sorted(t->by_address, t->by_address + t->count, before))
+        std::sort(t->by_address, t->by_address + t->count, before);
+    for (size_t i = 0; i < t->count; ++i)
+        t->addresses[i] = t->by_address[i].address;
+    for (size_t i = 0; i < t->count; i += SYMBOL_BLOCK)
+        t->firsts[i / SYMBOL_BLOCK] = t->addresses[i];
+    if (!std::is_sorted(t->sized, t->sized + t->sized_count, before))
+        std::sort(t->sized, t->sized + t->sized_count, before);
     uint64_t reach = 0;
     for (size_t i = 0; i < t->sized_count; ++i) {
         reach = std::max(reach, uint64_t{t->sized[i].address} + t->sized[i].size);
@@ -70,6 +103,8 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
 void symbol_table_free(symbol_table *t)
 {
     std::free(t->by_address);
+    std::free(t->addresses);
+    std::free(t->firsts);
     std::free(t->sized);
     std::free(t->reach);
     std::free(t->names);
@@ -78,9 +113,14 @@ void symbol_table_free(symbol_table *t)
 
 const symbol *symbol_at(const symbol_table &t, uint32_t address)
 {
-    const symbol *first = std::lower_bound(t.by_address, t.by_address + t.count, address,
-                                           [](const symbol &a, uint32_t b) { return a.address < b; });
-    return first != t.by_address + t.count && first->address == address ? first : nullptr;
+    // The block whose first address is the last one below address holds the
+    // first symbol at address, if any: its first symbol, or the next block's.
+    size_t blocks = (t.count + SYMBOL_BLOCK - 1) / SYMBOL_BLOCK;
+    size_t block = lower_bound_of(t.firsts, blocks, address);
+    size_t start = block > 0 ? (block - 1) * SYMBOL_BLOCK : 0;
+    size_t end = std::min(t.count, start + SYMBOL_BLOCK + 1);
+    size_t first = start + lower_bound_of(t.addresses + start, end - start, address);
+    return first < t.count && t.addresses[first] == address ? &t.by_address[first] : nullptr;
 }
 
 const symbol *symbol_holding(const symbol_table &t, uint32_t address)

@@ -25,12 +25,15 @@ struct symbol {
 };
 
 struct symbol_table {
-    symbol *by_address; // every symbol, by address, then order
+    symbol *by_address;  // every symbol, by address, then order
+    uint32_t *addresses; // their addresses alone: the search reads few cache lines
+    uint32_t *firsts;    // the address of every SYMBOL_BLOCK-th symbol, searched first
     size_t count;
     symbol *sized;   // the symbols of known size, by address, then order
     uint64_t *reach; // per sized symbol, the largest end of it and those before
     size_t sized_count;
     char *names;
+    uint32_t longest_name; // the length of the longest name
 };
 
 void symbol_table_init(symbol_table *t);

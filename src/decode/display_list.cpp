@@ -3,6 +3,7 @@
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
+#include "format/format.h"
 
 namespace tessel {
 
@@ -23,7 +24,7 @@ int32_t decode_display_list(macro_rec *rec, uint32_t w0, uint32_t w1)
     if (branch == DL_NOPUSH)
         return decode_sp_branch_list(rec, w0, w1);
     start_record(rec, ID_DISPLAY_LIST);
-    set_arg(rec, 0, w1, fmt_hex32);
+    set_arg(rec, 0, w1, fmt_address);
     set_arg(rec, 1, branch);
     return 1;
 }
@@ -31,14 +32,14 @@ int32_t decode_display_list(macro_rec *rec, uint32_t w0, uint32_t w1)
 int32_t decode_sp_display_list(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_DISPLAY_LIST);
-    set_arg(rec, 0, w1, fmt_hex32);
+    set_arg(rec, 0, w1, fmt_address);
     return 0;
 }
 
 int32_t decode_sp_branch_list(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_BRANCH_LIST);
-    set_arg(rec, 0, w1, fmt_hex32);
+    set_arg(rec, 0, w1, fmt_address);
     return 0;
 }
 

@@ -17,10 +17,10 @@ int32_t decode_no_args(macro_rec *rec, uint32_t id)
 }
 
 // A command whose one argument is its second word.
-int32_t decode_word(macro_rec *rec, uint32_t id, uint32_t w1)
+int32_t decode_word(macro_rec *rec, uint32_t id, uint32_t w1, arg_fmt fmt = fmt_hex32)
 {
     start_record(rec, id);
-    set_arg(rec, 0, w1, fmt_hex32);
+    set_arg(rec, 0, w1, fmt);
     return 0;
 }
 
@@ -69,7 +69,7 @@ int32_t decode_dp_set_fill_color(macro_rec *rec, uint32_t, uint32_t w1)
 
 int32_t decode_dp_set_depth_image(macro_rec *rec, uint32_t, uint32_t w1)
 {
-    return decode_word(rec, ID_DP_SET_DEPTH_IMAGE, w1);
+    return decode_word(rec, ID_DP_SET_DEPTH_IMAGE, w1, fmt_address);
 }
 
 int32_t decode_dp_half1(macro_rec *rec, uint32_t, uint32_t w1) { return decode_word(rec, ID_DP_HALF1, w1); }

@@ -17,7 +17,7 @@ int32_t decode_image(macro_rec *rec, uint32_t id, uint32_t w0, uint32_t w1)
     set_arg(rec, 1, bits(w0, 20, 19), fmt_im_siz);
     // The command holds the width minus one.
     set_arg(rec, 2, bits(w0, 11, 0) + 1);
-    set_arg(rec, 3, w1, fmt_hex32);
+    set_arg(rec, 3, w1, fmt_address);
     return 0;
 }
 

@@ -13,7 +13,7 @@ int32_t decode_sp_vertex(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     uint32_t count = bits(w0, 15, 10);
     start_record(rec, ID_SP_VERTEX);
-    set_arg(rec, 0, w1, fmt_hex32);
+    set_arg(rec, 0, w1, fmt_address);
     int32_t bad = set_checked_arg(rec, 1, count, bits(w0, 9, 0) == 16 * count - 1);
     bad |= set_vertex_arg(rec, 2, bits(w0, 23, 16));
     return bad;

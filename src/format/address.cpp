@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "core/disasm_options.h"
 #include "core/text.h"
+#include "format/format.h"
 
 namespace tessel {
 
@@ -34,6 +36,11 @@ int32_t write_address(char *buf, uint32_t address, const symbol_table *symbols)
         }
     }
     return write_0x(buf, address, 8);
+}
+
+int32_t fmt_address(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_address(buf, value, opts.symbols);
 }
 
 int32_t write_lights(char *buf, uint32_t address, const symbol_table *symbols)

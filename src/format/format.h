@@ -43,6 +43,10 @@ int32_t fmt_on_off(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_bz_proj(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_light_index(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &opts);
+
+// An address of data: a symbol's name, an offset into the symbol that holds
+// it, or 0x%08X (address.cpp).
+int32_t fmt_address(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_frustratio(char *buf, uint32_t value, const disasm_options &opts);
 
 // Other modes (othermode.cpp, render-mode presets in render_mode.cpp).

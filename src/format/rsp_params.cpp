@@ -2,6 +2,7 @@
 // lights, clipping, the texture switch, z-branch projection) and two RDP
 // ones: the color-conversion coefficients and the scissor interlace mode.
 #include "core/text.h"
+#include "format/address.h"
 #include "format/format.h"
 #include "format/lookup.h"
 
@@ -214,12 +215,11 @@ int32_t fmt_light_index(char *buf, uint32_t value, const disasm_options &)
 }
 
 // The address read as a lights structure, in parentheses: the gsSPSetLights
-// macros take the address of members of their argument.
-int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &)
+// macros take the address of members of their argument. A symbol at the
+// address is the structure itself.
+int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &opts)
 {
-    int32_t n = write_text(buf, "(*(Lightsn*)");
-    n += write_0x(buf + n, value, 8);
-    return n + write_text(buf + n, ")");
+    return write_lights(buf, value, opts.symbols);
 }
 
 } // namespace tessel

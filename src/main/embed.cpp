@@ -7,13 +7,16 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/microcode.h"
 #include "core/passes.h"
+#include "core/symbols.h"
 #include "core/vector.h"
 #include "main/listing.h"
+#include "main/symbol_file.h"
 
 namespace tessel {
 
@@ -81,7 +84,9 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
     if (ucode == nullptr)
         return -1;
 
-    disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors};
+    const symbol_table *symbols = options.symbols != nullptr ? options.symbols->table_ : nullptr;
+    disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors,
+                        symbols != nullptr && symbols->count != 0 ? symbols : nullptr};
     vector records;
     int status = disassemble(opts, &records, bytes, static_cast<int32_t>(commands));
 
@@ -102,11 +107,56 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
 
 int32_t n_gfx(const record &rec) { return rec.rec.n_gfx; }
 
+symbol_names::symbol_names() : table_(new (std::nothrow) symbol_table)
+{
+    if (table_ != nullptr)
+        symbol_table_init(table_);
+}
+
+symbol_names::~symbol_names()
+{
+    if (table_ != nullptr)
+        symbol_table_free(table_);
+    delete table_;
+}
+
+symbol_names::symbol_names(symbol_names &&other) noexcept : table_(std::exchange(other.table_, nullptr)) {}
+
+symbol_names &symbol_names::operator=(symbol_names &&other) noexcept
+{
+    std::swap(table_, other.table_);
+    return *this;
+}
+
+long symbol_names::load_file(const char *path)
+{
+    if (table_ == nullptr || path == nullptr)
+        return -1;
+    symbol_files_result r = read_symbol_files(table_, &path, 1);
+    if (r.status != 0)
+        symbol_table_free(table_);
+    return r.status == 1 ? static_cast<long>(r.line) : r.status == 0 ? 0 : -1;
+}
+
+int symbol_names::set(const entry *entries, std::size_t count)
+{
+    if (table_ == nullptr || (entries == nullptr && count != 0))
+        return -1;
+    std::vector<symbol_entry> plain;
+    plain.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        plain.push_back({entries[i].name.data(), entries[i].name.size(), entries[i].address, entries[i].size});
+    return symbol_table_build(table_, plain.data(), plain.size());
+}
+
+std::size_t symbol_names::size() const { return table_ != nullptr ? table_->count : 0; }
+
 std::string render_static(const record &rec)
 {
-    char text[MAX_MACRO_TEXT + 1];
-    char *end = render_macro(rec.options, rec.rec, text);
-    return std::string(text, end);
+    std::string text(max_macro_text(rec.options) + 1, '\0');
+    char *end = render_macro(rec.options, rec.rec, text.data());
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
 }
 
 std::string render_dynamic(const record &rec, const char *first_arg)
@@ -115,7 +165,7 @@ std::string render_dynamic(const record &rec, const char *first_arg)
         first_arg = "";
     // The dynamic form adds the first argument and at most "*(" and ") = " to the
     // static text.
-    std::string text(MAX_MACRO_TEXT + std::strlen(first_arg) + 6, '\0');
+    std::string text(max_macro_text(rec.options) + std::strlen(first_arg) + 6, '\0');
     char *end = render_macro_dynamic(rec.options, rec.rec, first_arg, text.data());
     text.resize(static_cast<std::size_t>(end - text.data()));
     text.shrink_to_fit();

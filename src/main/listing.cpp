@@ -8,6 +8,7 @@
 #include "core/macro_ids.h"
 #include "core/microcode.h"
 #include "core/text.h"
+#include "format/address.h"
 
 namespace tessel {
 
@@ -230,10 +231,16 @@ char *render_macro_dynamic(const disasm_options &opts, const macro_rec &rec, con
     return render_dynamic(style, rec, std::strlen(first_arg), buf);
 }
 
+size_t max_macro_text(const disasm_options &opts)
+{
+    size_t names = opts.symbols != nullptr ? 2 * (size_t{opts.symbols->longest_name} + ADDRESS_TEXT_BEYOND_NAME) : 0;
+    return MAX_MACRO_TEXT + names;
+}
+
 size_t max_line_length(const listing_style &style)
 {
     size_t first_arg = style.dynamic != nullptr ? std::strlen(style.dynamic) : 0;
-    return MAX_MACRO_TEXT + first_arg + 64;
+    return max_macro_text(style.opts) + first_arg + 64;
 }
 
 size_t max_record_length(const listing_style &style)
@@ -250,8 +257,18 @@ void listing_begin(listing *l, output *out, const listing_style &style)
     l->command = 0;
     l->stalled = false;
     pass_stream_init(&l->passes, style.opts);
-    if (style.dynamic == nullptr)
-        output_commit(out, append(output_reserve(out, 2), "{\n", 2));
+    if (style.dynamic != nullptr)
+        return;
+    // Held like every line until the input is complete; the output has room
+    // for the array's name beside the lines.
+    out->holding = true;
+    if (style.name == nullptr) {
+        output_append(out, "{\n", 2);
+        return;
+    }
+    output_append(out, "Gfx ", 4);
+    output_append(out, style.name, std::strlen(style.name));
+    output_append(out, "[] = {\n", 7);
 }
 
 void listing_advance(listing *l, const vector &bytes, bool complete)
@@ -275,7 +292,9 @@ void listing_advance(listing *l, const vector &bytes, bool complete)
 
 int32_t listing_end(listing *l)
 {
-    if (l->style.dynamic == nullptr)
+    if (l->style.dynamic == nullptr && l->style.name != nullptr)
+        output_commit(l->out, append(output_reserve(l->out, 3), "};\n", 3));
+    else if (l->style.dynamic == nullptr)
         output_commit(l->out, append(output_reserve(l->out, 2), "}\n", 2));
     return l->stalled ? -1 : pass_stream_result(l->passes);
 }

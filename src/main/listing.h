@@ -15,8 +15,12 @@
 namespace tessel {
 
 // The longest text a record's macro and arguments can take, beside the -g
-// text of a dynamic macro.
+// text of a dynamic macro and the names of symbols.
 inline constexpr size_t MAX_MACRO_TEXT = 4096;
+
+// The same with the names of the options' symbols: no record has more than
+// two addresses of data.
+size_t max_macro_text(const disasm_options &opts);
 
 // Writes the static text of rec ("gsSPVertex(0x06000000, 4, 0)") and a
 // terminating zero, with the argument count of its row in opts.ucode and
@@ -29,11 +33,12 @@ char *render_macro_dynamic(const disasm_options &opts, const macro_rec &rec, con
 
 // Everything the text of a listing depends on.
 struct listing_style {
-    disasm_options opts;  // the microcode's names and argument counts, -x, -dc
-    const char *dynamic;  // the -g text, null for the static form
-    bool offsets;         // -p
-    bool raw_words;       // -r
-    int32_t start_offset; // the offset of the first command
+    disasm_options opts;        // the microcode's names and argument counts, -x, -dc
+    const char *dynamic;        // the -g text, null for the static form
+    bool offsets;               // -p
+    bool raw_words;             // -r
+    int32_t start_offset;       // the offset of the first command
+    const char *name = nullptr; // --name: the static listing as "Gfx NAME[] = {" ... "};"
 };
 
 // The room one line of the listing can take, comments included.

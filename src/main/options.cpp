@@ -27,17 +27,6 @@ int answer(void (*print)(std::FILE *file, const char *program), const char *prog
 
 } // namespace
 
-int digit_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 int parse_number(const char *text, int32_t *out)
 {
     uint32_t base = 10;
@@ -85,6 +74,7 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
     if (std::strcmp(argv[1], "--version") == 0)
         return answer(print_version, program);
 
+    const char *symbol_file = nullptr; // the parameter of this --symbols
     const char *n_text = nullptr;
     const char *a_text = nullptr;
     int i = 1;
@@ -111,6 +101,10 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
             parameter = &opts->path;
         else if (std::strcmp(arg, "-d") == 0)
             opts->hex_data = true;
+        else if (std::strcmp(arg, "--symbols") == 0)
+            parameter = &symbol_file;
+        else if (std::strcmp(arg, "--name") == 0)
+            parameter = &opts->name;
         else
             break;
 
@@ -121,6 +115,11 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
             }
             *parameter = argv[++i];
         }
+        if (symbol_file != nullptr && vector_push_back(&opts->symbol_files, 1, &symbol_file) == nullptr) {
+            std::fprintf(stderr, "%s: out of memory\n", program);
+            return -1;
+        }
+        symbol_file = nullptr;
     }
     opts->first_data = i;
 
@@ -140,7 +139,13 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
         std::fprintf(stderr, "%s: bad number given for -a: %s\n", program, a_text);
         return -1;
     }
+    if (opts->name != nullptr && opts->dynamic != nullptr) {
+        std::fprintf(stderr, "%s: --name needs the static listing\n", program);
+        return -1;
+    }
     return 0;
 }
+
+void options_free(options *opts) { vector_free(&opts->symbol_files); }
 
 } // namespace tessel

@@ -10,6 +10,7 @@
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/options.h"
+#include "main/symbol_file.h"
 
 namespace tessel {
 
@@ -45,18 +46,16 @@ int run_program(const microcode &ucode, int argc, char **argv)
     return run_with(ucode, argc, argv, run_settings{stdout, READ_BLOCK});
 }
 
-int run_with(const microcode &ucode, int argc, char **argv, const run_settings &settings)
-{
-    const char *program = ucode.program;
-    options opts;
-    int parsed = parse_options(program, argc, argv, &opts);
-    if (parsed != 0)
-        return parsed > 0 ? 0 : -1;
+namespace {
 
-    // The options hold for the whole listing, which begins while loading.
-    disasm_options listing_opts{&ucode, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors};
-    listing_style style{listing_opts, opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset};
-    size_t room = max_record_length(style);
+// The listing of the input: load it while the listing follows, then end
+// the listing and report a listing that could not be written.
+int list_input(const options &opts, const disasm_options &listing_opts, int argc, char **argv,
+               const run_settings &settings)
+{
+    const char *program = listing_opts.ucode->program;
+    listing_style style{listing_opts, opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset, opts.name};
+    size_t room = max_record_length(style) + (opts.name != nullptr ? std::strlen(opts.name) + 16 : 0);
     output out;
     bool have_output = output_open(&out, settings.out, room > OUTPUT_BUFFER ? room : OUTPUT_BUFFER, OUTPUT_BLOCK);
     listing l;
@@ -86,8 +85,34 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
         std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(error));
         status = -1;
     }
-
     vector_free(&bytes);
+    return status;
+}
+
+} // namespace
+
+int run_with(const microcode &ucode, int argc, char **argv, const run_settings &settings)
+{
+    const char *program = ucode.program;
+    options opts;
+    int parsed = parse_options(program, argc, argv, &opts);
+    symbol_table symbols;
+    symbol_table_init(&symbols);
+    // The symbols are read before any input, and their errors end the run
+    // before anything is listed.
+    if (parsed == 0)
+        parsed =
+            load_symbol_files(&symbols, static_cast<const char *const *>(static_cast<void *>(opts.symbol_files.begin)),
+                              opts.symbol_files.size, program);
+    int status = parsed > 0 ? 0 : -1;
+    if (parsed == 0) {
+        // The options hold for the whole listing, which begins while loading.
+        disasm_options listing_opts{&ucode, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors,
+                                    symbols.count != 0 ? &symbols : nullptr};
+        status = list_input(opts, listing_opts, argc, argv, settings);
+    }
+    symbol_table_free(&symbols);
+    options_free(&opts);
     return status;
 }
 

@@ -15,9 +15,22 @@ namespace tessel {
 // when memory ran out.
 int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_line);
 
+// What reading symbol files came to: 0; 1 for a bad line (file, line);
+// -1 for a file that cannot be read (file, error: its errno); -2 when
+// memory ran out.
+struct symbol_files_result {
+    int status;
+    size_t file;
+    size_t line;
+    int error;
+};
+
 // Reads the count files at paths in order and builds the table of all
-// their symbols. Returns 0, or prints the diagnostic (program as its first
-// word) and returns -1: a file that cannot be read, a bad line, no memory.
+// their symbols, printing nothing.
+symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count);
+
+// The same, printing the diagnostic (program as its first word) and
+// returning -1 on any failure; 0 otherwise.
 int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, const char *program);
 
 } // namespace tessel

@@ -27,12 +27,13 @@ bool is_load_ucode_pair(const macro_rec *rec, int32_t n)
     return n >= 2 && rec[0].id == ID_DP_HALF1 && rec[1].id == ID_LOAD_UCODE;
 }
 
-// The display list stays in slot 0; the branch arguments follow it, and
-// with_range adds the depth range.
+// The display list stays in slot 0, now an address; the branch arguments
+// follow it, and with_range adds the depth range.
 int32_t fold_branch_less_z(macro_rec *rec, int32_t n, uint32_t macro_id, bool with_range)
 {
     macro_rec branch = rec[1];
     int32_t absorbed = fold_run(rec, n, 2, macro_id, keep_slot(0));
+    rec->fmt[0] = fmt_address;
     set_arg(rec, 1, branch.arg[BZ_VTX]);
     set_arg(rec, 2, branch.arg[BZ_ZVAL], fmt_float);
     set_arg(rec, 3, branch.arg[BZ_NEAR], fmt_float);
@@ -53,8 +54,8 @@ int32_t fold_load_ucode(macro_rec *rec, int32_t n, uint32_t macro_id, bool with_
     uint32_t text = rec[1].arg[0];
     uint32_t size = rec[1].arg[1];
     int32_t absorbed = fold_run(rec, n, 2, macro_id);
-    set_arg(rec, 0, text, fmt_hex32);
-    set_arg(rec, 1, data, fmt_hex32);
+    set_arg(rec, 0, text, fmt_address);
+    set_arg(rec, 1, data, fmt_address);
     if (with_size)
         set_arg(rec, 2, size, fmt_hex16);
     return absorbed;

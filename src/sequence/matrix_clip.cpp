@@ -45,7 +45,7 @@ int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n, const macro_def &)
             return 0;
     }
     int32_t absorbed = fold_run(rec, n, 4, ID_SP_FORCE_MATRIX);
-    set_arg(rec, 0, base, fmt_hex32);
+    set_arg(rec, 0, base, fmt_address);
     return absorbed;
 }
 

@@ -141,7 +141,7 @@ template <int N> bool tiles_agree(const macro_rec &a, const macro_rec &b, const 
 inline void push_load_head(load_args *args, const macro_rec &image, const macro_rec &load, const macro_rec &render,
                            bool with_tmem, bool with_rtile, bool four_bit)
 {
-    args->push(image.arg[IMAGE_ADDRESS], fmt_hex32);
+    args->push(image.arg[IMAGE_ADDRESS], fmt_address);
     if (with_tmem)
         args->push(load.arg[TILE_TMEM], fmt_hex16);
     if (with_rtile)

@@ -59,7 +59,7 @@ int32_t fold_dp_load_tlut_pal16(macro_rec *rec, int32_t n, const macro_def &)
         return 0;
     load_args args{};
     args.push((rec[2].arg[TILE_TMEM] - TLUT_BASE) / 16);
-    args.push(rec[0].arg[IMAGE_ADDRESS], fmt_hex32);
+    args.push(rec[0].arg[IMAGE_ADDRESS], fmt_address);
     return fold_load(rec, n, TLUT_RUN, ID_DP_LOAD_TLUT_PAL16, args);
 }
 
@@ -68,7 +68,7 @@ int32_t fold_dp_load_tlut_pal256(macro_rec *rec, int32_t n, const macro_def &)
     if (!is_tlut_load(rec, n, pal256_tmem, pal256_count))
         return 0;
     load_args args{};
-    args.push(rec[0].arg[IMAGE_ADDRESS], fmt_hex32);
+    args.push(rec[0].arg[IMAGE_ADDRESS], fmt_address);
     return fold_load(rec, n, TLUT_RUN, ID_DP_LOAD_TLUT_PAL256, args);
 }
 
@@ -79,7 +79,7 @@ int32_t fold_dp_load_tlut(macro_rec *rec, int32_t n, const macro_def &)
     load_args args{};
     args.push(rec[4].arg[TLUT_COUNT] + 1);
     args.push(rec[2].arg[TILE_TMEM], fmt_hex16);
-    args.push(rec[0].arg[IMAGE_ADDRESS], fmt_hex32);
+    args.push(rec[0].arg[IMAGE_ADDRESS], fmt_address);
     return fold_load(rec, n, TLUT_RUN, ID_DP_LOAD_TLUT, args);
 }
 

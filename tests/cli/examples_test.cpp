@@ -36,6 +36,7 @@ const example examples[] = {
     {"sprite", {}, "sprite.bin", "sprite.txt"},
     {"sprite_dynamic_offsets_raw", {"-p", "-r", "-g", "glistp++"}, "sprite.bin", "sprite.dynamic.txt"},
     {"scene", {}, "scene.bin", "scene.txt"},
+    {"model_named", {"--symbols", "@model.symbols", "--name", "model_dl"}, "model.bin", "model.named.txt"},
 };
 
 class examples_test : public ::testing::TestWithParam<example> {};
@@ -44,7 +45,9 @@ TEST_P(examples_test, ListingIsTheOneKept)
 {
     const example &e = GetParam();
     process_setup setup;
-    setup.args = e.options;
+    // "@file" is a file of the examples.
+    for (const std::string &option : e.options)
+        setup.args.push_back(option[0] == '@' ? std::string(TESSEL_EXAMPLES) + "/" + option.substr(1) : option);
     setup.args.push_back("-f");
     setup.args.push_back(std::string(TESSEL_EXAMPLES) + "/" + e.list);
     process_result r = run_process(TESSEL_BIN, setup);

@@ -184,8 +184,9 @@ TEST(front_end_help, HelpIsTheUsageTextAndMoreOnStandardOutput)
         ASSERT_EQ(r.out.compare(0, usage.err.size(), usage.err), 0) << r.out;
         std::string more = r.out.substr(usage.err.size());
         for (const char *described : {"-x", "-i", "-dc", "-p", "-r", "-g <arg>", "-n <max>", "-a <offset>", "-f <file>",
-                                      "-d <data>", "-h, --help", "--version"})
+                                      "-d <data>", "--name <name>", "-h, --help", "--version"})
             EXPECT_NE(more.find(std::string("\n  ") + described + " "), std::string::npos) << described;
+        EXPECT_NE(more.find("\n  --symbols <file>\n"), std::string::npos);
         for (const char *status : {"\n  0 ", "\n  1 ", "\n  255 "})
             EXPECT_NE(more.find(status), std::string::npos) << status;
         EXPECT_EQ(r.out.back(), '\n');

@@ -72,6 +72,30 @@ TEST(symbols, SizedSymbolsHoldTheirBytes)
         EXPECT_EQ(f.holding(c.address), c.holder) << std::hex << c.address;
 }
 
+// Many symbols, with runs of one address longer than the search's blocks:
+// every address finds the first symbol given for it, as a walk over all
+// of them does.
+TEST(symbols, ManySymbolsFindTheFirstGiven)
+{
+    std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
+    for (uint32_t k = 0; k < 1000; ++k) {
+        uint32_t address = k < 300 ? 0x1000 + 8 * k : k < 500 ? 0x8000 : 0x9000 + 4 * (999 - k);
+        std::string name = "s";
+        name += std::to_string(k);
+        symbols.push_back({name, {address, 0}});
+    }
+    table_fixture f(symbols);
+    for (uint32_t address = 0xFF8; address < 0xA000; address += 4) {
+        std::string expected;
+        for (const auto &[name, where] : symbols)
+            if (where.first == address) {
+                expected = name;
+                break;
+            }
+        ASSERT_EQ(f.at(address), expected) << std::hex << address;
+    }
+}
+
 TEST(symbols, EmptyTable)
 {
     table_fixture f({});
