@@ -1,5 +1,5 @@
 // Fuzz target for whole runs: an argument vector and input bytes from the
-// fuzz input, given to tessel.f3dex's run_program in-process with its
+// fuzz input, given to one program's run_program in-process with its
 // standard streams redirected, and the status and the shape of both
 // outputs checked.
 #include <fcntl.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/microcode.h"
 #include "core/vector.h"
 #include "main/run.h"
 
@@ -28,14 +29,16 @@
 //   setup bit 3     standard output is closed
 //   setup bits 4-7  when not 0, memory runs out after one less growths of
 //                   a vector than their value
-// An argument of one byte from 0x01 to 0x12 is an option or a value from
-// the table below. Paths given with -f are taken inside a private folder
+// An argument of one byte from 0x01 to 0x14 is an option or a value from
+// the table below. The last byte of the input, modulo 3, chooses the
+// program: tessel.f3dex, tessel.f3d or tessel.f3dex2. Paths given with -f are taken inside a private folder
 // that holds the file "data" (the input bytes) and the folder "dir".
 
 namespace {
 
-const char *const tokens[] = {"-d",  "-f", "-a",   "-n",  "-g",         "-p",         "-r",     "-i", "-x",
-                              "-dc", "-",  "data", "dir", "0x7FFFFFFF", "0x80000000", "--help", "-h", "--version"};
+const char *const tokens[] = {"-d",         "-f",     "-a",  "-n",        "-g",        "-p",    "-r",
+                              "-i",         "-x",     "-dc", "-",         "data",      "dir",   "0x7FFFFFFF",
+                              "0x80000000", "--help", "-h",  "--version", "--symbols", "--name"};
 constexpr size_t TOKEN_COUNT = sizeof tokens / sizeof tokens[0];
 constexpr size_t MAX_ARGUMENTS = 64;
 
@@ -93,15 +96,16 @@ bool ends_with(const std::string &text, const char *suffix)
     return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-// What the option scan will see: the -f parameters, rewritten to lie in
-// the private folder, and whether -g was given.
+// What the option scan will see: the -f and --symbols parameters,
+// rewritten to lie in the private folder, and whether -g was given.
 bool confine_paths(std::vector<std::string> *args)
 {
     bool dynamic = false;
     for (size_t i = 0; i < args->size(); ++i) {
         const std::string &arg = (*args)[i];
         bool flag = arg == "-x" || arg == "-i" || arg == "-dc" || arg == "-p" || arg == "-r" || arg == "-d";
-        bool takes_parameter = arg == "-g" || arg == "-n" || arg == "-a" || arg == "-f";
+        bool takes_parameter =
+            arg == "-g" || arg == "-n" || arg == "-a" || arg == "-f" || arg == "--symbols" || arg == "--name";
         if (!flag && !takes_parameter)
             break;
         if (!takes_parameter || i + 1 >= args->size())
@@ -109,7 +113,7 @@ bool confine_paths(std::vector<std::string> *args)
         if (arg == "-g")
             dynamic = true;
         std::string &parameter = (*args)[++i];
-        if (arg == "-f" && parameter != "-" && !parameter.empty()) {
+        if ((arg == "-f" && parameter != "-" && !parameter.empty()) || arg == "--symbols") {
             for (char &c : parameter)
                 if (c == '/')
                     c = '_';
@@ -223,8 +227,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ftruncate(h.data_fd, 0);
     check(pwrite(h.data_fd, bytes, n_bytes, 0) == static_cast<ssize_t>(n_bytes), "write the data file");
 
+    const tessel::microcode *microcodes[] = {&tessel::microcode_f3dex, &tessel::microcode_f3d,
+                                             &tessel::microcode_f3dex2};
+    const tessel::microcode &ucode = *microcodes[size > 0 ? data[size - 1] % 3 : 0];
     std::vector<char *> argv;
-    std::string program = "tessel.f3dex";
+    std::string program = ucode.program;
+    std::string prefix = program + ": ";
     argv.push_back(program.data());
     for (auto &arg : args)
         argv.push_back(arg.data());
@@ -238,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     redirect_stdin(setup & 3, bytes, n_bytes);
     redirect_stdout(setup);
-    int status = tessel::run_program(tessel::microcode_f3dex, static_cast<int>(argv.size() - 1), argv.data());
+    int status = tessel::run_program(ucode, static_cast<int>(argv.size() - 1), argv.data());
     restore_streams();
     tessel::vector_realloc = realloc_before;
 
@@ -250,14 +258,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // an error when standard output fails.
         bool version = args[0] == "--version";
         if (status == -1)
-            check((setup & 12) != 0 && out.empty() && starts_with(err, "tessel.f3dex: "), "help not written");
+            check((setup & 12) != 0 && out.empty() && starts_with(err, prefix.c_str()), "help not written");
         else
-            check(status == 0 && err.empty() && starts_with(out, version ? "tessel.f3dex " : "tessel-"),
+            check(status == 0 && err.empty() && starts_with(out, version ? (program + " ").c_str() : "tessel-"),
                   "help or version without its text");
         return 0;
     }
     if (status == -1) {
-        check(starts_with(err, "tessel.f3dex: ") || starts_with(err, "tessel-0.6: "), "error without a diagnostic");
+        check(starts_with(err, prefix.c_str()) || starts_with(err, "tessel-0.6: "), "error without a diagnostic");
         check(ends_with(err, "\n"), "diagnostic without a newline");
     } else {
         check(err.empty(), "diagnostic for a run that succeeded");
@@ -265,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Only a run whose passes ran out of memory prints a listing and fails;
     // running out while loading prints none.
-    bool out_of_memory = failing && err == "tessel.f3dex: out of memory\n";
+    bool out_of_memory = failing && err == prefix + "out of memory\n";
     bool listed = status != -1 || (out_of_memory && !out.empty());
     if (!listed)
         check(out.empty(), "a failed run printed a listing");
@@ -274,6 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else if (dynamic)
         check(out.empty() || ends_with(out, ";\n"), "dynamic listing not ended by a statement");
     else
-        check(starts_with(out, "{\n") && ends_with(out, "}\n"), "static listing without its braces");
+        check((starts_with(out, "{\n") && ends_with(out, "}\n")) ||
+                  (starts_with(out, "Gfx ") && ends_with(out, "};\n")),
+              "static listing without its braces");
     return 0;
 }
