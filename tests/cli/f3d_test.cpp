@@ -197,6 +197,26 @@ TEST_P(f3d_listing, PrintsEachCommandByFast3d)
 INSTANTIATE_TEST_SUITE_P(cases, f3d_listing, testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An F3DEX2 list read as Fast3D: its vertex command is a matrix command
+// of the wrong size, which no argument shows, and 0xDF has no decoder.
+TEST(f3d_listing, ListOfAnotherMicrocode)
+{
+    const std::vector<std::string> words = {"0100400806000000", "0600020400000406", "DF00000000000000"};
+    process_setup plain;
+    plain.args = {"-d"};
+    plain.args.insert(plain.args.end(), words.begin(), words.end());
+    process_result r = run_process(TESSEL_BIN_F3D, plain);
+    EXPECT_EQ(r.out, listing({}));
+    EXPECT_EQ(r.status, 1);
+
+    process_setup ignoring = plain;
+    ignoring.args.insert(ignoring.args.begin(), "-i");
+    process_result ri = run_process(TESSEL_BIN_F3D, ignoring);
+    EXPECT_EQ(ri.out, listing({"(Gfx){0x01004008, 0x06000000}", "gsSPDisplayList(0x00000406)",
+                               "(Gfx){0xDF000000, 0x00000000}"}));
+    EXPECT_EQ(ri.status, 0);
+}
+
 // The dynamic form of the moveword's vertex modification and of a triangle.
 TEST(f3d_listing, DynamicForm)
 {
