@@ -52,19 +52,20 @@ static_assert(~named_bits(geometry_switches) == 0xFF60CDF8);
 
 // The names of the switches that value sets, in the table's order, then
 // the bits that no switch of the table names.
-template <size_t N> int32_t write_geometry_mode(char *buf, uint32_t value, const geometry_switch (&table)[N])
+template <const auto &Table> int32_t write_geometry_mode(char *buf, uint32_t value)
 {
+    constexpr uint32_t UNNAMED_BITS = ~named_bits(Table);
     // An empty set still needs an argument between the parentheses.
     if (value == 0)
         return write_text(buf, "0");
     int32_t n = 0;
-    for (const geometry_switch &s : table) {
+    for (const geometry_switch &s : Table) {
         if ((value & s.mask) == s.pattern) {
             n = write_join(buf, n);
             n += write_text(buf + n, s.name);
         }
     }
-    uint32_t unnamed = value & ~named_bits(table);
+    uint32_t unnamed = value & UNNAMED_BITS;
     if (unnamed != 0) {
         n = write_join(buf, n);
         n += write_0x(buf + n, unnamed, 8);
@@ -76,7 +77,7 @@ template <size_t N> int32_t write_geometry_mode(char *buf, uint32_t value, const
 
 int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &)
 {
-    return write_geometry_mode(buf, value, geometry_switches);
+    return write_geometry_mode<geometry_switches>(buf, value);
 }
 
 // ---- Fast3D ----
@@ -107,7 +108,7 @@ static_assert(~named_bits(geometry_switches_f3d) == 0xFFE0CDF8);
 
 int32_t fmt_geometry_mode_f3d(char *buf, uint32_t value, const disasm_options &)
 {
-    return write_geometry_mode(buf, value, geometry_switches_f3d);
+    return write_geometry_mode<geometry_switches_f3d>(buf, value);
 }
 
 } // namespace tessel
