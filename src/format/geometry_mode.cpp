@@ -80,11 +80,10 @@ int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &)
     return write_geometry_mode<geometry_switches>(buf, value);
 }
 
-// ---- Fast3D ----
-
 namespace {
 
-// F3DEX's switches without G_CLIPPING, which Fast3D defines as 0.
+// Fast3D's switches: F3DEX's without G_CLIPPING, which Fast3D defines as 0
+// (it always clips), so that its bit prints as a number.
 // clang-format off
 constexpr geometry_switch geometry_switches_f3d[] = {
     {0x00000001, 0x00000001, "G_ZBUFFER"},
