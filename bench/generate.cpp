@@ -1,7 +1,8 @@
 // Generates benchmark inputs: a large display list with a weighted mix of
 // commands like a game's lists (no end-of-list command, so every command
-// is decoded), or a ROM image with a display list at an offset that ends
-// early. Deterministic for a given seed.
+// is decoded), for F3DEX or for Fast3D, or a ROM image with an F3DEX
+// display list at an offset that ends early. Deterministic for a given
+// seed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "encode.h"
+#include "encode_f3d.h"
 
 namespace {
 
@@ -69,15 +71,48 @@ void add_texture_load(command_list &list, rng &r)
     append(list, block_load_run(t));
 }
 
-void add_one(command_list &list, rng &r)
+// The geometry of a list, the picks below 560 of a thousand: vertex loads,
+// single triangles and pairs of them.
+using geometry_fn = void (*)(command_list &list, rng &r, uint32_t pick);
+
+// F3DEX: 32 vertex slots, pairs of triangles in one command.
+void add_geometry(command_list &list, rng &r, uint32_t pick)
+{
+    if (pick < 120)
+        list.push_back(vertex(address(r), 1 + r.below(32), r.below(8) * 4));
+    else if (pick < 300)
+        list.push_back(triangle(r.below(32), r.below(32), r.below(32)));
+    else
+        list.push_back(triangles(r.below(32), r.below(32), r.below(32), r.below(32), r.below(32), r.below(32)));
+}
+
+// Fast3D: 16 vertex slots, pairs of triangles as two commands, now and
+// then a line, a cull or a vertex modification.
+void add_geometry_f3d(command_list &list, rng &r, uint32_t pick)
+{
+    if (pick < 120) {
+        uint32_t count = 1 + r.below(16);
+        list.push_back(f3d::vertex(address(r), count, r.below(17 - count)));
+    } else if (pick < 300) {
+        list.push_back(f3d::triangle(r.below(16), r.below(16), r.below(16), r.below(3)));
+    } else if (pick < 530) {
+        append(list,
+               f3d::triangles(r.below(16), r.below(16), r.below(16), 0, r.below(16), r.below(16), r.below(16), 0));
+    } else if (pick < 540) {
+        uint32_t width = r.below(2) ? r.below(256) : 0;
+        list.push_back(f3d::line(r.below(16), r.below(16), width));
+    } else if (pick < 550) {
+        list.push_back(f3d::cull_display_list(0, r.below(16)));
+    } else {
+        list.push_back(f3d::modify_vertex(r.below(16), 0x10 + 4 * r.below(4), r.next()));
+    }
+}
+
+void add_one(command_list &list, rng &r, geometry_fn add_geometry_of)
 {
     uint32_t pick = r.below(1000);
-    if (pick < 120) {
-        list.push_back(vertex(address(r), 1 + r.below(32), r.below(8) * 4));
-    } else if (pick < 300) {
-        list.push_back(triangle(r.below(32), r.below(32), r.below(32)));
-    } else if (pick < 560) {
-        list.push_back(triangles(r.below(32), r.below(32), r.below(32), r.below(32), r.below(32), r.below(32)));
+    if (pick < 560) {
+        add_geometry_of(list, r, pick);
     } else if (pick < 600) {
         add_texture_load(list, r);
     } else if (pick < 610) {
@@ -124,13 +159,13 @@ void add_one(command_list &list, rng &r)
     }
 }
 
-command_list mixed_list(size_t count, uint64_t seed)
+command_list mixed_list(size_t count, uint64_t seed, geometry_fn add_geometry_of = add_geometry)
 {
     rng r{seed};
     command_list list;
     list.reserve(count + 8);
     while (list.size() < count)
-        add_one(list, r);
+        add_one(list, r, add_geometry_of);
     list.resize(count); // a run cut at the very end simply does not fold
     return list;
 }
@@ -172,6 +207,11 @@ int main(int argc, char **argv)
         command_list list = mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0));
         return write_file(argv[4], to_bytes(list)) ? 0 : 1;
     }
+    if (argc >= 5 && std::strcmp(argv[1], "list-f3d") == 0) {
+        command_list list =
+            mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), add_geometry_f3d);
+        return write_file(argv[4], to_bytes(list)) ? 0 : 1;
+    }
     if (argc >= 7 && std::strcmp(argv[1], "rom") == 0) {
         size_t size = std::strtoul(argv[2], nullptr, 0);
         rng r{std::strtoull(argv[3], nullptr, 0)};
@@ -189,8 +229,12 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr,
                  "usage: %s list <commands> <seed> <out>\n"
-                 "       %s rom <bytes> <seed> <out> <offset> <commands>\n"
-                 "       %s symbols <count> <out>\n",
-                 argv[0], argv[0], argv[0]);
+                 "       %s list-f3d <commands> <seed> <out>
+"
+                 "       %s rom <bytes> <seed> <out> <offset> <commands>
+"
+                 "       %s symbols <count> <out>
+",
+                 argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

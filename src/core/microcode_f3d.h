@@ -3,8 +3,11 @@
 // of the first command of a run), the number of arguments printed and the
 // handler. Its RDP commands, the texture loads and the texture rectangles
 // are those of F3DEX, and so are the RSP commands that Fast3D encodes as
-// F3DEX does; the commands that Fast3D encodes in its own way have no row
-// yet, and print raw.
+// F3DEX does. Fast3D has no two-triangle, quadrangle, depth-branch or
+// microcode-load command, so their rows are absent and their F3DEX opcodes
+// print raw; its vertex, triangle, line, cull, moveword and geometry-mode
+// commands have decoders of their own (the _f3d ones), and its vertex
+// modification is a form of the moveword command.
 //
 // The lines, expanded by the descriptor's file and by core/handlers.h:
 //   DECODE(identity, opcode, arguments, decoder)   kind 0
@@ -89,19 +92,42 @@
     VARIANT(DP_SET_TEXTURE_PERSP,               0xBA, 1,  decode_dp_set_texture_persp)                          \
     DECODE(DP_SET_TILE,                         0xF5, 12, decode_dp_set_tile)                                   \
     DECODE(DP_SET_TILE_SIZE,                    0xF2, 5,  decode_dp_set_tile_size)                              \
+    DECODE(SP1_TRIANGLE,                        0xBF, 4,  decode_sp1_triangle_f3d)                              \
     VARIANT(SP_BRANCH_LIST,                     0x06, 1,  decode_sp_branch_list)                                \
+    FOLD(SP_CLIP_RATIO,                         0xBC, 1,  fold_sp_clip_ratio, MOVE_WD, 4, 0)                    \
+    DECODE(SP_CULL_DISPLAY_LIST,                0xBE, 2,  decode_sp_cull_display_list_f3d)                      \
     VARIANT(SP_DISPLAY_LIST,                    0x06, 1,  decode_sp_display_list)                               \
     DECODE(SP_END_DISPLAY_LIST,                 0xB8, 0,  decode_sp_end_display_list)                           \
+    VARIANT(SP_FOG_FACTOR,                      0xBC, 2,  decode_sp_fog_factor)                                 \
+    VARIANT(SP_FOG_POSITION,                    0xBC, 2,  decode_sp_fog_position)                               \
     FOLD(SP_FORCE_MATRIX,                       0x03, 1,  fold_sp_force_matrix, MOVE_MEM, 4, 0)                 \
+    DECODE(SP_SET_GEOMETRY_MODE,                0xB7, 1,  decode_sp_set_geometry_mode_f3d)                      \
+    DECODE(SP_CLEAR_GEOMETRY_MODE,              0xB6, 1,  decode_sp_clear_geometry_mode_f3d)                    \
+    VARIANT(SP_INSERT_MATRIX,                   0xBC, 2,  decode_sp_insert_matrix)                              \
+    VARIANT(SP_LINE_3D,                         0xB5, 3,  decode_sp_line_3d_f3d)                                \
+    DECODE(SP_LINE_W3D,                         0xB5, 4,  decode_sp_line_w3d_f3d)                               \
     VARIANT(SP_LOOK_AT_X,                       0x03, 1,  decode_sp_look_at_x)                                  \
     VARIANT(SP_LOOK_AT_Y,                       0x03, 1,  decode_sp_look_at_y)                                  \
     FOLD(SP_LOOK_AT,                            0x03, 1,  fold_sp_look_at, SP_LOOK_AT_X, 2, 0)                  \
     DECODE(SP_MATRIX,                           0x01, 2,  decode_sp_matrix)                                     \
+    VARIANT(SP_MODIFY_VERTEX,                   0xBC, 3,  decode_sp_modify_vertex_f3d)                          \
+    VARIANT(SP_PERSP_NORMALIZE,                 0xBC, 1,  decode_sp_persp_normalize)                            \
     DECODE(SP_POP_MATRIX,                       0xBD, 1,  decode_sp_pop_matrix)                                 \
+    VARIANT(SP_SEGMENT,                         0xBC, 2,  decode_sp_segment)                                    \
+    FOLD(SP_SET_LIGHTS1,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 3, 1)              \
+    FOLD(SP_SET_LIGHTS2,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 4, 2)              \
+    FOLD(SP_SET_LIGHTS3,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 5, 3)              \
+    FOLD(SP_SET_LIGHTS4,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 6, 4)              \
+    FOLD(SP_SET_LIGHTS5,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 7, 5)              \
+    FOLD(SP_SET_LIGHTS6,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 8, 6)              \
+    FOLD(SP_SET_LIGHTS7,                        0xBC, 1,  fold_sp_set_lights, SP_NUM_LIGHTS, 9, 7)              \
+    VARIANT(SP_NUM_LIGHTS,                      0xBC, 1,  decode_sp_num_lights)                                 \
     VARIANT(SP_LIGHT,                           0x03, 2,  decode_sp_light)                                      \
+    FOLD(SP_LIGHT_COLOR,                        0xBC, 2,  fold_sp_light_color, MOVE_WD, 2, 0)                   \
     DECODE(SP_TEXTURE,                          0xBB, 5,  decode_sp_texture)                                    \
     FOLD(SP_TEXTURE_RECTANGLE,                  0xE4, 9,  fold_sp_texture_rectangle, TEX_RECT, 3, 0)            \
     FOLD(SP_TEXTURE_RECTANGLE_FLIP,             0xE5, 9,  fold_sp_texture_rectangle_flip, TEX_RECT_FLIP, 3, 0)  \
+    DECODE(SP_VERTEX,                           0x04, 3,  decode_sp_vertex_f3d)                                 \
     VARIANT(SP_VIEWPORT,                        0x03, 1,  decode_sp_viewport)                                   \
     DECODE(DP_LOAD_TLUT_CMD,                    0xF0, 2,  decode_dp_load_tlut_cmd)                              \
     FOLD(DP_LOAD_TLUT,                          0xFD, 3,  fold_dp_load_tlut, DP_SET_TEXTURE_IMAGE, 6, 0)        \
@@ -112,6 +138,7 @@
     DECODE(SP_SET_OTHER_MODE_LO,                0xB9, 3,  decode_sp_set_other_mode_lo)                          \
     DECODE(SP_SET_OTHER_MODE_HI,                0xBA, 3,  decode_sp_set_other_mode_hi)                          \
     DECODE(DP_SET_OTHER_MODE,                   0xEF, 2,  decode_dp_set_other_mode)                             \
+    DECODE(MOVE_WD,                             0xBC, 3,  decode_move_wd_f3d)                                   \
     DECODE(MOVE_MEM,                            0x03, 3,  decode_move_mem)                                      \
     DECODE(TEX_RECT,                            0xE4, 5,  decode_tex_rect)                                      \
     DECODE(TEX_RECT_FLIP,                       0xE5, 5,  decode_tex_rect_flip)                                 \

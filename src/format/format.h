@@ -25,8 +25,9 @@ int32_t fmt_cm(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_tx_mask(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_tx_shift(char *buf, uint32_t value, const disasm_options &opts);
 
-// Geometry mode (geometry_mode.cpp).
+// Geometry mode (geometry_mode.cpp): of F3DEX, of Fast3D.
 int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_geometry_mode_f3d(char *buf, uint32_t value, const disasm_options &opts);
 
 // RSP parameters, color conversion and scissor mode (rsp_params.cpp).
 int32_t fmt_cv_coeff(char *buf, uint32_t value, const disasm_options &opts);

@@ -16,6 +16,7 @@
 #include "core/passes.h"
 #include "core/vector.h"
 #include "gbi/round_trip.h"
+#include "support/encode_f3d.h"
 #include "support/long_lists.h"
 #include "support/support.h"
 
@@ -23,6 +24,17 @@ namespace tessel::test {
 namespace {
 
 using namespace gbi_detail;
+
+// The program that lists, its microcode, and the stand-in header its
+// listings compile with.
+struct dynamic_program {
+    const char *binary;
+    const microcode *ucode;
+    const char *standin;
+};
+
+const dynamic_program f3dex = {TESSEL_BIN, &microcode_f3dex, "standin.h"};
+const dynamic_program f3d = {TESSEL_BIN_F3D, &microcode_f3d, "standin_f3d.h"};
 
 struct listed_line {
     uint32_t offset;    // of its first command
@@ -33,9 +45,9 @@ struct listed_line {
 };
 
 // The listing text of commands alone, under -i.
-std::string text_of_commands(const std::vector<unsigned char> &bytes)
+std::string text_of_commands(const microcode &ucode, const std::vector<unsigned char> &bytes)
 {
-    const disasm_options opts = test::options_of(true);
+    const disasm_options opts = {&ucode, true};
     vector records;
     disassemble(opts, &records, bytes.data(), static_cast<int32_t>(bytes.size() / 8));
     std::string text;
@@ -45,13 +57,13 @@ std::string text_of_commands(const std::vector<unsigned char> &bytes)
     return text;
 }
 
-bool shows_every_bit(const std::vector<unsigned char> &bytes)
+bool shows_every_bit(const microcode &ucode, const std::vector<unsigned char> &bytes)
 {
-    std::string text = text_of_commands(bytes);
+    std::string text = text_of_commands(ucode, bytes);
     std::vector<unsigned char> flipped = bytes;
     for (size_t bit = 0; bit < 8 * bytes.size(); ++bit) {
         flipped[bit / 8] ^= static_cast<unsigned char>(1u << (bit % 8));
-        bool same = text_of_commands(flipped) == text;
+        bool same = text_of_commands(ucode, flipped) == text;
         flipped[bit / 8] = bytes[bit / 8];
         if (same)
             return false;
@@ -81,10 +93,10 @@ std::vector<listed_line> parse(const std::string &listing, size_t total_commands
 
 // A C program that stores the lines through glistp and prints, for every
 // exact line, whether it stored its commands.
-std::string program(const std::vector<listed_line> &lines, const std::vector<unsigned char> &bytes)
+std::string program(const char *standin, const std::vector<listed_line> &lines, const std::vector<unsigned char> &bytes)
 {
     std::ostringstream src;
-    src << "#include <stdio.h>\n#include \"standin.h\"\n#include <tessel/gbi_extra.h>\n\n"
+    src << "#include <stdio.h>\n#include \"" << standin << "\"\n#include <tessel/gbi_extra.h>\n\n"
         << "static const unsigned int words[] = {\n";
     for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
         src << "0x"
@@ -127,7 +139,8 @@ std::string program(const std::vector<listed_line> &lines, const std::vector<uns
     return src.str();
 }
 
-void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned char> &bytes)
+void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned char> &bytes,
+                             const dynamic_program &lister = f3dex)
 {
     SCOPED_TRACE(name);
     std::filesystem::path dir = std::filesystem::path(TESSEL_GBI_WORK_DIR) / ("dynamic_" + name);
@@ -137,7 +150,7 @@ void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned
         .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     process_setup setup;
     setup.args = {"-i", "-p", "-g", "glistp++", "-f", input.string()};
-    process_result listed = run_process(TESSEL_BIN, setup);
+    process_result listed = run_process(lister.binary, setup);
     ASSERT_EQ(listed.status, 0) << listed.err;
 
     std::vector<listed_line> lines = parse(listed.out, bytes.size() / 8);
@@ -146,11 +159,12 @@ void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned
             auto first = bytes.begin() + 8 * static_cast<std::ptrdiff_t>(l.offset / 8);
             // A marked argument says that its field does not rebuild.
             bool marked = l.text.find("/* INVALID */") != std::string::npos;
-            l.exact = l.macro.empty() ||
-                      (!marked && shows_every_bit(std::vector<unsigned char>(first, first + 8 * l.commands)));
+            l.exact =
+                l.macro.empty() ||
+                (!marked && shows_every_bit(*lister.ucode, std::vector<unsigned char>(first, first + 8 * l.commands)));
         }
     }
-    std::ofstream(source) << program(lines, bytes);
+    std::ofstream(source) << program(lister.standin, lines, bytes);
     // The raw records are compound literals, which need C99; they leave the
     // braces of the union's first member out, as an initialiser may.
     process_result built =
@@ -183,6 +197,56 @@ TEST(dynamic_listing, RandomListsRebuildTheirCommands)
 TEST(dynamic_listing, DamagedListsRebuildTheirCommands)
 {
     expect_listing_rebuilds("damaged", encode::to_bytes(damaged(back_to_back_runs(2000), 5, 10)));
+}
+
+// Fast3D's own commands with random arguments, now and then out of range,
+// among the moveword and geometry-mode commands and the F3DEX opcodes that
+// Fast3D lacks.
+encode::command_list random_f3d_commands(uint32_t seed, int count)
+{
+    namespace f3d = encode::f3d;
+    std::mt19937 random(seed);
+    auto below = [&random](uint32_t n) { return static_cast<uint32_t>(random() % n); };
+    encode::command_list list;
+    for (int i = 0; i < count; ++i) {
+        uint32_t word = static_cast<uint32_t>(random());
+        switch (below(9)) {
+        case 0:
+            list.push_back(f3d::vertex(0x06000000 + 16 * below(4096), 1 + below(16), below(16)));
+            break;
+        case 1:
+            list.push_back(f3d::triangle(below(26), below(26), below(26), below(4) ? 0 : below(256)));
+            break;
+        case 2:
+            list.push_back(f3d::line(below(26), below(26), below(2) ? 0 : below(256), below(4) ? 0 : below(256)));
+            break;
+        case 3:
+            list.push_back(f3d::cull_display_list(below(16), below(16)));
+            break;
+        case 4:
+            list.push_back(f3d::modify_vertex(below(16), below(40), word));
+            break;
+        case 5:
+            list.push_back(below(2) ? encode::set_geometry_mode(word) : encode::clear_geometry_mode(word));
+            break;
+        case 6:
+            list.push_back(encode::move_word(2 * below(8), below(2) ? 0 : 4 * below(64), word));
+            break;
+        case 7:
+            list.push_back({encode::op(0xAF + below(4)) | (word & 0xFFFFFF), word});
+            break;
+        default:
+            list.push_back(encode::segment(below(16), word & 0x0FFFFFF0));
+            break;
+        }
+    }
+    return list;
+}
+
+TEST(dynamic_listing, Fast3dListsRebuildTheirCommands)
+{
+    expect_listing_rebuilds("f3d_random", encode::to_bytes(random_f3d_commands(7, 1500)), f3d);
+    expect_listing_rebuilds("f3d_damaged", encode::to_bytes(damaged(random_f3d_commands(8, 1500), 6, 5)), f3d);
 }
 
 } // namespace
