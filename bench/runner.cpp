@@ -170,6 +170,13 @@ int main(int argc, char **argv)
           "generating the ROM");
     std::string symbols = work + "/symbols.txt";
     check(run_once({generate, "symbols", "100000", symbols}).status, "generating the symbols");
+    // The lists of the other two microcodes, for their programs beside
+    // tessel.f3dex.
+    std::string folder = tessel.substr(0, tessel.rfind('/') + 1);
+    std::string f3d = folder + "tessel.f3d", f3dex2 = folder + "tessel.f3dex2";
+    std::string f3d_list = work + "/mixed_f3d.bin", f3dex2_list = work + "/mixed_f3dex2.bin";
+    check(run_once({generate, "list-f3d", "1000000", "1", f3d_list}).status, "generating the Fast3D list");
+    check(run_once({generate, "list-f3dex2", "1000000", "1", f3dex2_list}).status, "generating the F3DEX2 list");
 
     std::vector<std::string> hex_cmd = {tessel, "-d"};
     for (auto &arg : hex_arguments(mixed, 50000, 131070))
@@ -217,6 +224,9 @@ int main(int argc, char **argv)
          "plain",
          1.5,
          mixed_peak + 16},
+        {"7 Fast3D list, tessel.f3d", 1000000, {f3d, "-f", f3d_list}, {floor, f3d_list}, "floor", 0.5, mixed_peak},
+        {"8 F3DEX2 list, tessel.f3dex2", 1000000, {f3dex2, "-f", f3dex2_list}, {floor, f3dex2_list}, "floor", 0.5,
+         mixed_peak},
     };
     for (const auto &c : cases)
         run_case(c, reps);
