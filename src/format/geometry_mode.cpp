@@ -1,5 +1,8 @@
 // The geometry mode: the names of the set RSP switches joined by " | ",
-// followed by any unnamed bits as one hexadecimal number.
+// followed by any unnamed bits as one hexadecimal number. One walk serves
+// the tables of every microcode, whose switches sit at different bits.
+#include <cstddef>
+
 #include "core/text.h"
 #include "format/format.h"
 #include "format/lookup.h"
@@ -36,37 +39,69 @@ constexpr geometry_switch geometry_switches[] = {
 };
 // clang-format on
 
-constexpr uint32_t named_geometry_bits()
+// clang-format off
+// F3DEX2 moved culling and smooth shading and gave texturing no bit:
+// G_TEXTURE_ENABLE is 0 and never printed. Here the order of the names is
+// also the order of the bits.
+constexpr geometry_switch geometry_switches_f3dex2[] = {
+    {0x00000001, 0x00000001, "G_ZBUFFER"},
+    {0x00000004, 0x00000004, "G_SHADE"},
+    {0x00000600, 0x00000600, "G_CULL_BOTH"},
+    {0x00000600, 0x00000200, "G_CULL_FRONT"},
+    {0x00000600, 0x00000400, "G_CULL_BACK"},
+    {0x00010000, 0x00010000, "G_FOG"},
+    {0x00020000, 0x00020000, "G_LIGHTING"},
+    {0x00040000, 0x00040000, "G_TEXTURE_GEN"},
+    {0x00080000, 0x00080000, "G_TEXTURE_GEN_LINEAR"},
+    {0x00100000, 0x00100000, "G_LOD"},
+    {0x00200000, 0x00200000, "G_SHADING_SMOOTH"},
+    {0x00800000, 0x00800000, "G_CLIPPING"},
+};
+// clang-format on
+
+template <size_t N> constexpr uint32_t unnamed_bits(const geometry_switch (&table)[N])
 {
     uint32_t bits = 0;
-    for (const geometry_switch &s : geometry_switches)
+    for (const geometry_switch &s : table)
         bits |= s.mask;
-    return bits;
+    return ~bits;
 }
 
-constexpr uint32_t UNNAMED_GEOMETRY_BITS = ~named_geometry_bits();
-static_assert(UNNAMED_GEOMETRY_BITS == 0xFF60CDF8);
+static_assert(unnamed_bits(geometry_switches) == 0xFF60CDF8);
+static_assert(unnamed_bits(geometry_switches_f3dex2) == 0xFF40F9FA);
 
-} // namespace
-
-int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &)
+// The names of the switches that value sets, in table order, then the
+// bits that no switch names.
+template <size_t N> int32_t write_switches(char *buf, uint32_t value, const geometry_switch (&table)[N])
 {
     // An empty set still needs an argument between the parentheses.
     if (value == 0)
         return write_text(buf, "0");
     int32_t n = 0;
-    for (const geometry_switch &s : geometry_switches) {
+    for (const geometry_switch &s : table) {
         if ((value & s.mask) == s.pattern) {
             n = write_join(buf, n);
             n += write_text(buf + n, s.name);
         }
     }
-    uint32_t unnamed = value & UNNAMED_GEOMETRY_BITS;
+    uint32_t unnamed = value & unnamed_bits(table);
     if (unnamed != 0) {
         n = write_join(buf, n);
         n += write_0x(buf + n, unnamed, 8);
     }
     return n;
+}
+
+} // namespace
+
+int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_switches(buf, value, geometry_switches);
+}
+
+int32_t fmt_geometry_mode_f3dex2(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_switches(buf, value, geometry_switches_f3dex2);
 }
 
 } // namespace tessel
