@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "support/encode.h"
+#include "encode.h"
 
 namespace tessel::encode::f3dex2 {
 
