@@ -37,7 +37,7 @@ const f3dex2_case cases[] = {
     {"vertex_count_0", {"0100000A06000000"}, {"gsSPVertex(0x06000000, 0, 5)"}, 0},
     {"vertex_slot_negative", {"0100800806000000"}, {"gsSPVertex(0x06000000, 8, -4 /* INVALID */)"}, 1},
 
-    // Part 4.3's decoders at F3DEX2's opcodes.
+    // F3DEX's decoders at F3DEX2's opcodes.
     {"modify_vertex", {"0214000A00200040"}, {"gsSPModifyVertex(5, G_MWO_POINT_ST, 0x00200040)"}, 0},
     {"cull", {"030000000000001E"}, {"gsSPCullDisplayList(0, 15)"}, 0},
     {"branch_z", {"0400F00601FF8000"}, {"gsBranchZ(3, 2, 1, 1023, G_BZ_PERSP, 0, 1023)"}, 0},
