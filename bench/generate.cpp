@@ -1,6 +1,6 @@
 // Generates benchmark inputs: a large display list with a weighted mix of
 // commands like a game's lists (no end-of-list command, so every command
-// is decoded), for F3DEX or for Fast3D, or a ROM image with an F3DEX
+// is decoded), for F3DEX, Fast3D or F3DEX2, or a ROM image with an F3DEX
 // display list at an offset that ends early. Deterministic for a given
 // seed.
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "encode.h"
 #include "encode_f3d.h"
+#include "encode_f3dex2.h"
 
 namespace {
 
@@ -159,13 +160,78 @@ void add_one(command_list &list, rng &r, geometry_fn add_geometry_of)
     }
 }
 
-command_list mixed_list(size_t count, uint64_t seed, geometry_fn add_geometry_of = add_geometry)
+// One command or run of the mix, in the encodings of a microcode.
+using add_fn = void (*)(command_list &list, rng &r);
+
+void add_one_f3dex(command_list &list, rng &r) { add_one(list, r, add_geometry); }
+void add_one_f3d(command_list &list, rng &r) { add_one(list, r, add_geometry_f3d); }
+
+// The mix of the F3DEX2 microcode: the same shares of the same kinds of
+// command, in its encodings.
+void add_one_f3dex2(command_list &list, rng &r)
+{
+    namespace f2 = tessel::encode::f3dex2;
+    uint32_t pick = r.below(1000);
+    if (pick < 120) {
+        list.push_back(f2::vertex(address(r), 1 + r.below(32), r.below(8) * 4));
+    } else if (pick < 300) {
+        list.push_back(f2::triangle(r.below(32), r.below(32), r.below(32)));
+    } else if (pick < 560) {
+        list.push_back(f2::triangles(r.below(32), r.below(32), r.below(32), r.below(32), r.below(32), r.below(32)));
+    } else if (pick < 600) {
+        add_texture_load(list, r);
+    } else if (pick < 610) {
+        append(list, tlut_pal16_run(r.below(16), address(r)));
+    } else if (pick < 640) {
+        list.push_back(combines[r.below(4)]);
+    } else if (pick < 660) {
+        list.push_back(f2::set_othermode_l(3, 29, render_modes[r.below(5)]));
+    } else if (pick < 690) {
+        static constexpr command setters[] = {
+            {0xE3001402, 0x00000C00}, {0xE3000A01, 0x00100000}, {0xE3001201, 0x00002000}, {0xE3001001, 0x00000000},
+            {0xE3000F00, 0x00000000}, {0xE3000C00, 0x00080000}, {0xE2001E01, 0x00000000}, {0xE2001D00, 0x00000000},
+        };
+        list.push_back(setters[r.below(8)]);
+    } else if (pick < 730) {
+        static constexpr uint32_t modes[] = {0x00200405, 0x00000001, 0x00020000, 0x00000600, 0x00010000};
+        uint32_t mode = modes[r.below(5)];
+        list.push_back(r.below(2) ? f2::geometry_mode(0, mode) : f2::geometry_mode(mode, 0));
+    } else if (pick < 770) {
+        static constexpr uint32_t opcodes[] = {0xFB, 0xF9, 0xF8, 0xF7};
+        if (r.below(5) == 0)
+            list.push_back(prim_color(0, r.below(256), r.next()));
+        else
+            list.push_back(color(opcodes[r.below(4)], r.next()));
+    } else if (pick < 840) {
+        static constexpr command syncs[] = {pipe_sync(), load_sync(), tile_sync(), full_sync()};
+        list.push_back(syncs[r.below(4)]);
+    } else if (pick < 850) {
+        append(list, f2::texture_rectangle(r.below(320) * 4, r.below(240) * 4, r.below(320) * 4, r.below(240) * 4, 0,
+                                           r.below(64) * 32, r.below(64) * 32, 1024, 1024));
+    } else if (pick < 860) {
+        append(list, f2::set_lights(0x06000000 | (r.below(0x1000) * 8), 1 + r.below(3)));
+    } else if (pick < 880) {
+        list.push_back(f2::texture(0xFFFF, 0xFFFF, 0, 0, 1));
+    } else if (pick < 910) {
+        list.push_back(f2::matrix(address(r), r.below(8)));
+    } else if (pick < 930) {
+        list.push_back(f2::pop_matrix(1));
+    } else if (pick < 960) {
+        list.push_back(f2::display_list(address(r)));
+    } else if (pick < 980) {
+        list.push_back(f2::segment(r.below(16), 0x00100000 * r.below(64)));
+    } else {
+        list.push_back(fill_rectangle(r.below(320), r.below(240), r.below(320), r.below(240)));
+    }
+}
+
+command_list mixed_list(size_t count, uint64_t seed, add_fn add = add_one_f3dex)
 {
     rng r{seed};
     command_list list;
     list.reserve(count + 8);
     while (list.size() < count)
-        add_one(list, r, add_geometry_of);
+        add(list, r);
     list.resize(count); // a run cut at the very end simply does not fold
     return list;
 }
@@ -209,7 +275,12 @@ int main(int argc, char **argv)
     }
     if (argc >= 5 && std::strcmp(argv[1], "list-f3d") == 0) {
         command_list list =
-            mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), add_geometry_f3d);
+            mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), add_one_f3d);
+        return write_file(argv[4], to_bytes(list)) ? 0 : 1;
+    }
+    if (argc >= 5 && std::strcmp(argv[1], "list-f3dex2") == 0) {
+        command_list list =
+            mixed_list(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), add_one_f3dex2);
         return write_file(argv[4], to_bytes(list)) ? 0 : 1;
     }
     if (argc >= 7 && std::strcmp(argv[1], "rom") == 0) {
@@ -235,6 +306,6 @@ int main(int argc, char **argv)
 "
                  "       %s symbols <count> <out>
 ",
-                 argv[0], argv[0], argv[0], argv[0]);
+                 argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

@@ -27,7 +27,14 @@
  * first member, words, holds the words w0 and w1. The static forms (gs...)
  * initialise Gfx arrays; the dynamic forms (g...) store through their first
  * argument, which a macro of several commands evaluates once per command,
- * so that the usual glistp++ steps over each of them. */
+ * so that the usual glistp++ steps over each of them.
+ *
+ * The microcode is chosen by the switches of the platform header: with
+ * F3DEX_GBI_2 defined the commands are those of F3DEX2 (its opcodes, its
+ * moveword, movemem and set-othermode fields, the four arguments of its
+ * gsMoveMem); otherwise those of F3DEX (F3DEX_GBI) and Fast3D (neither),
+ * whose forms here are the same. F3DEX_GBI_2 is tested first, since the
+ * platform header defines F3DEX_GBI along with it. */
 
 /* ---- Private helpers ------------------------------------------------- */
 
@@ -49,7 +56,20 @@
 /* Rounds to the nearest integer, halves away from zero. */
 #define TESSEL_ROUND(x) ((x) < 0 ? (long)((x) - 0.5) : (long)((x) + 0.5))
 
-/* Opcodes. */
+/* Opcodes of the commands that the microcode executes. */
+#ifdef F3DEX_GBI_2
+#define TESSEL_OP_SPNOOP      0xE0
+#define TESSEL_OP_MOVEMEM     0xDC
+#define TESSEL_OP_DL          0xDE
+#define TESSEL_OP_LOAD_UCODE  0xDD
+#define TESSEL_OP_BRANCH_Z    0x04
+#define TESSEL_OP_RDPHALF_2   0xF1
+#define TESSEL_OP_RDPHALF_1   0xE1
+#define TESSEL_OP_SETOTHERMODE_L 0xE2
+#define TESSEL_OP_SETOTHERMODE_H 0xE3
+#define TESSEL_OP_MOVEWORD    0xDB
+#define TESSEL_OP_NOOP        0x00
+#else
 #define TESSEL_OP_SPNOOP      0x00
 #define TESSEL_OP_MOVEMEM     0x03
 #define TESSEL_OP_DL          0x06
@@ -61,6 +81,8 @@
 #define TESSEL_OP_SETOTHERMODE_H 0xBA
 #define TESSEL_OP_MOVEWORD    0xBC
 #define TESSEL_OP_NOOP        0xC0
+#endif
+/* The RDP's own commands, the same for every microcode. */
 #define TESSEL_OP_TEXRECT     0xE4
 #define TESSEL_OP_TEXRECTFLIP 0xE5
 #define TESSEL_OP_LOADSYNC    0xE6
@@ -110,6 +132,21 @@
      TESSEL_SHIFTL(uly, 0, 12))
 /* Two 16-bit halves of one word. */
 #define TESSEL_HALVES(hi, lo) (TESSEL_SHIFTL(hi, 16, 16) | TESSEL_SHIFTL(lo, 0, 16))
+#ifdef F3DEX_GBI_2
+/* F3DEX2: the moveword index above a 16-bit offset; movemem in the DMA
+ * form, its length in units of 8 bytes less one, its offset in units of 8
+ * bytes and its index; the set-othermode commands hold 32 - shift - length
+ * and length - 1. */
+#define TESSEL_MOVEWORD_W0(index, offset)                                    \
+    (TESSEL_OP(TESSEL_OP_MOVEWORD) | TESSEL_SHIFTL(index, 16, 8) |           \
+     TESSEL_SHIFTL(offset, 0, 16))
+#define TESSEL_MOVEMEM_DMA_W0(size, index, offset)                           \
+    (TESSEL_OP(TESSEL_OP_MOVEMEM) | TESSEL_SHIFTL(((size) - 1) / 8, 19, 5) | \
+     TESSEL_SHIFTL((offset) / 8, 8, 8) | TESSEL_SHIFTL(index, 0, 8))
+#define TESSEL_OTHERMODE_W0(op, shift, length)                               \
+    (TESSEL_OP(op) | TESSEL_SHIFTL(32 - (shift) - (length), 8, 8) |          \
+     TESSEL_SHIFTL((length) - 1, 0, 8))
+#else
 #define TESSEL_MOVEWORD_W0(index, offset)                                    \
     (TESSEL_OP(TESSEL_OP_MOVEWORD) | TESSEL_SHIFTL(offset, 8, 16) |          \
      TESSEL_SHIFTL(index, 0, 8))
@@ -118,6 +155,7 @@
      TESSEL_SHIFTL(size, 0, 16))
 #define TESSEL_OTHERMODE_W0(op, shift, length)                               \
     (TESSEL_OP(op) | TESSEL_SHIFTL(shift, 8, 8) | TESSEL_SHIFTL(length, 0, 8))
+#endif
 #define TESSEL_DL_W0(branch) (TESSEL_OP(TESSEL_OP_DL) | TESSEL_SHIFTL(branch, 16, 8))
 /* The microcode's data size in bytes, less one. */
 #define TESSEL_LOAD_UCODE_W0(uc_dsize)                                       \
@@ -142,11 +180,23 @@
 #define TESSEL_MW_NUMLIGHT 2
 #define TESSEL_MW_FOG 8
 #define TESSEL_MW_LIGHTCOL 10
+#ifdef F3DEX_GBI_2
+/* F3DEX2: 24 bytes per light; light n at offset 24 * n + 24 of G_MV_LIGHT. */
+#define TESSEL_NUMLIGHT_W1(n) (24U * (unsigned int)(n))
+#define TESSEL_LIGHT_W0(n) TESSEL_MOVEMEM_DMA_W0(16, 10, 24 * (n) + 24)
+#define TESSEL_LIGHTCOL_W0(n, half) TESSEL_MOVEWORD_W0(TESSEL_MW_LIGHTCOL, 24 * ((n) - 1) + (half))
+#else
 #define TESSEL_NUMLIGHT_W1(n) (0x80000000U + 32U * ((unsigned int)(n) + 1U))
 #define TESSEL_LIGHT_W0(n) TESSEL_MOVEMEM_W0(16, 0x86 + 2 * ((n) - 1))
 #define TESSEL_LIGHTCOL_W0(n, half) TESSEL_MOVEWORD_W0(TESSEL_MW_LIGHTCOL, 32 * ((n) - 1) + (half))
+#endif
 
 /* ---- Fixed-point conversions ----------------------------------------- */
+
+/* 16.16 fixed point, for the depth of a depth-conditional branch. */
+#ifndef FTOFIX32
+#define FTOFIX32(x) ((long)((x) * (float)0x00010000))
+#endif
 
 /* The raw field of a real number: times 2 to the fraction bits, rounded to
  * the nearest integer, so that the six digits of a listing give the field
@@ -726,12 +776,25 @@
     TESSEL_GFX_SET(pkt, TESSEL_TEXRECT_W0(TESSEL_OP_TEXRECTFLIP, lrx, lry), TESSEL_TEXRECT_W1(tile, ulx, uly))
 #endif
 
+#ifdef F3DEX_GBI_2
+/* A movemem of size bytes from adrs to offset bytes into the RSP's table
+ * entry index. */
+#ifndef gsMoveMem
+#define gsMoveMem(size, index, offset, adrs)                                 \
+    TESSEL_GFX(TESSEL_MOVEMEM_DMA_W0(size, index, offset), TESSEL_ADDR(adrs))
+#endif
+#ifndef gMoveMem
+#define gMoveMem(pkt, size, index, offset, adrs)                             \
+    TESSEL_GFX_SET(pkt, TESSEL_MOVEMEM_DMA_W0(size, index, offset), TESSEL_ADDR(adrs))
+#endif
+#else
 /* A movemem of size bytes from adrs into the RSP's table entry index. */
 #ifndef gsMoveMem
 #define gsMoveMem(size, index, adrs) TESSEL_GFX(TESSEL_MOVEMEM_W0(size, index), TESSEL_ADDR(adrs))
 #endif
 #ifndef gMoveMem
 #define gMoveMem(pkt, size, index, adrs) TESSEL_GFX_SET(pkt, TESSEL_MOVEMEM_W0(size, index), TESSEL_ADDR(adrs))
+#endif
 #endif
 
 /* A microcode load: the text address and the size of the data in bytes;

@@ -1,6 +1,7 @@
 // The decoders of the set-othermode-H and set-othermode-L commands, which
 // name the bits they change by a shift and a length, and the handlers of the
 // single-field forms that those pairs select.
+#include "decode/othermode.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -62,35 +63,34 @@ int32_t decode_field_row(macro_rec *rec, uint32_t id, uint32_t w1)
     return decode_field_form(rec, *form, w1);
 }
 
+} // namespace
+
 // The command of one of the two words: its single-field form when one has
 // its shift and length, otherwise the general form (gsSPSetOtherModeHi or
 // Lo), which counts as not recognised.
-int32_t decode_othermode(macro_rec *rec, othermode_word word, arg_fmt shift_fmt, arg_fmt data_fmt, uint32_t w0,
-                         uint32_t w1)
+int32_t decode_othermode_fields(macro_rec *rec, bool high, uint32_t shift, uint32_t length, uint32_t w1)
 {
-    uint32_t shift = bits(w0, 15, 8);
-    uint32_t length = bits(w0, 7, 0);
+    othermode_word word = high ? OTHERMODE_H : OTHERMODE_L;
     for (const field_form &form : field_forms)
         if (form.word == word && form.shift == shift && form.length == length)
             return decode_field_form(rec, form, w1);
 
     start_record(rec, word);
-    set_arg(rec, 0, shift, shift_fmt);
+    set_arg(rec, 0, shift, high ? fmt_mdsft_hi : fmt_mdsft_lo);
     set_arg(rec, 1, length);
-    set_arg(rec, 2, w1, data_fmt);
+    set_arg(rec, 2, w1, high ? fmt_othermode_hi_all : fmt_othermode_lo_all);
     return 1;
 }
 
-} // namespace
-
+// F3DEX keeps the shift and the length themselves in w0.
 int32_t decode_sp_set_other_mode_hi(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
-    return decode_othermode(rec, OTHERMODE_H, fmt_mdsft_hi, fmt_othermode_hi_all, w0, w1);
+    return decode_othermode_fields(rec, true, bits(w0, 15, 8), bits(w0, 7, 0), w1);
 }
 
 int32_t decode_sp_set_other_mode_lo(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
-    return decode_othermode(rec, OTHERMODE_L, fmt_mdsft_lo, fmt_othermode_lo_all, w0, w1);
+    return decode_othermode_fields(rec, false, bits(w0, 15, 8), bits(w0, 7, 0), w1);
 }
 
 int32_t decode_dp_set_alpha_dither(macro_rec *rec, uint32_t, uint32_t w1)

@@ -29,6 +29,9 @@ int32_t fmt_tx_shift(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_geometry_mode(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_geometry_mode_f3d(char *buf, uint32_t value, const disasm_options &opts);
 
+// F3DEX2's geometry mode (geometry_mode.cpp).
+int32_t fmt_geometry_mode_f3dex2(char *buf, uint32_t value, const disasm_options &opts);
+
 // RSP parameters, color conversion and scissor mode (rsp_params.cpp).
 int32_t fmt_cv_coeff(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_scissor_mode(char *buf, uint32_t value, const disasm_options &opts);
@@ -49,6 +52,13 @@ int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &opts);
 // it, or 0x%08X (address.cpp).
 int32_t fmt_address(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_frustratio(char *buf, uint32_t value, const disasm_options &opts);
+
+// F3DEX2's matrix parameters and moveword and movemem targets
+// (rsp_params.cpp).
+int32_t fmt_mtx_params_f3dex2(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mw_index_f3dex2(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mw_offset_f3dex2(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_mv_index_f3dex2(char *buf, uint32_t value, const disasm_options &opts);
 
 // Other modes (othermode.cpp, render-mode presets in render_mode.cpp).
 struct rm_preset {

@@ -1,6 +1,6 @@
 // The geometry mode: the names of the set RSP switches joined by " | ",
-// followed by any unnamed bits as one hexadecimal number; one walk over a
-// table of switches per microcode.
+// followed by any unnamed bits as one hexadecimal number. One walk serves
+// the tables of every microcode, whose switches sit at different bits.
 #include <cstddef>
 
 #include "core/text.h"
@@ -108,6 +108,37 @@ static_assert(~named_bits(geometry_switches_f3d) == 0xFFE0CDF8);
 int32_t fmt_geometry_mode_f3d(char *buf, uint32_t value, const disasm_options &)
 {
     return write_geometry_mode<geometry_switches_f3d>(buf, value);
+}
+
+namespace {
+
+// clang-format off
+// F3DEX2 moved culling and smooth shading and gave texturing no bit:
+// G_TEXTURE_ENABLE is 0 and never printed. Here the order of the names is
+// also the order of the bits.
+constexpr geometry_switch geometry_switches_f3dex2[] = {
+    {0x00000001, 0x00000001, "G_ZBUFFER"},
+    {0x00000004, 0x00000004, "G_SHADE"},
+    {0x00000600, 0x00000600, "G_CULL_BOTH"},
+    {0x00000600, 0x00000200, "G_CULL_FRONT"},
+    {0x00000600, 0x00000400, "G_CULL_BACK"},
+    {0x00010000, 0x00010000, "G_FOG"},
+    {0x00020000, 0x00020000, "G_LIGHTING"},
+    {0x00040000, 0x00040000, "G_TEXTURE_GEN"},
+    {0x00080000, 0x00080000, "G_TEXTURE_GEN_LINEAR"},
+    {0x00100000, 0x00100000, "G_LOD"},
+    {0x00200000, 0x00200000, "G_SHADING_SMOOTH"},
+    {0x00800000, 0x00800000, "G_CLIPPING"},
+};
+// clang-format on
+
+static_assert(~named_bits(geometry_switches_f3dex2) == 0xFF40F9FA);
+
+} // namespace
+
+int32_t fmt_geometry_mode_f3dex2(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_geometry_mode<geometry_switches_f3dex2>(buf, value);
 }
 
 } // namespace tessel

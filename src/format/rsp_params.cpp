@@ -1,6 +1,8 @@
 // Parameters of RSP commands (matrices, moveword and movemem targets,
 // lights, clipping, the texture switch, z-branch projection) and two RDP
 // ones: the color-conversion coefficients and the scissor interlace mode.
+#include <cstddef>
+
 #include "core/text.h"
 #include "format/address.h"
 #include "format/format.h"
@@ -118,6 +120,49 @@ constexpr named_value mv_index_names[] = {
     {158, "G_MV_MATRIX_1"},
 };
 
+// F3DEX2 names index 12 for forcing a matrix.
+constexpr named_value mw_index_names_f3dex2[] = {
+    {0, "G_MW_MATRIX"},
+    {2, "G_MW_NUMLIGHT"},
+    {4, "G_MW_CLIP"},
+    {6, "G_MW_SEGMENT"},
+    {8, "G_MW_FOG"},
+    {10, "G_MW_LIGHTCOL"},
+    {12, "G_MW_FORCEMTX"},
+    {14, "G_MW_PERSPNORM"},
+};
+
+// F3DEX2 lights are 24 bytes apart: light n at 24 * (n - 1) and 4 more.
+constexpr named_value mw_offset_names_f3dex2[] = {
+    {0, "G_MWO_aLIGHT_1"},
+    {4, "G_MWO_bLIGHT_1"},
+    {24, "G_MWO_aLIGHT_2"},
+    {28, "G_MWO_bLIGHT_2"},
+    {48, "G_MWO_aLIGHT_3"},
+    {52, "G_MWO_bLIGHT_3"},
+    {72, "G_MWO_aLIGHT_4"},
+    {76, "G_MWO_bLIGHT_4"},
+    {96, "G_MWO_aLIGHT_5"},
+    {100, "G_MWO_bLIGHT_5"},
+    {120, "G_MWO_aLIGHT_6"},
+    {124, "G_MWO_bLIGHT_6"},
+    {144, "G_MWO_aLIGHT_7"},
+    {148, "G_MWO_bLIGHT_7"},
+    {168, "G_MWO_aLIGHT_8"},
+    {172, "G_MWO_bLIGHT_8"},
+};
+
+// F3DEX2 reaches viewport, lights and look-at through few indices, the
+// lights and look-at by an offset inside G_MV_LIGHT.
+constexpr named_value mv_index_names_f3dex2[] = {
+    {2, "G_MV_MMTX"},
+    {6, "G_MV_PMTX"},
+    {8, "G_MV_VIEWPORT"},
+    {10, "G_MV_LIGHT"},
+    {12, "G_MV_POINT"},
+    {14, "G_MV_MATRIX"},
+};
+
 constexpr named_value frustratio_names[] = {
     {1, "FRUSTRATIO_1"},
     {2, "FRUSTRATIO_2"},
@@ -138,9 +183,31 @@ constexpr bit_choice mtx_param_bits[] = {
     {0x02, "G_MTX_LOAD", "G_MTX_MUL"},
     {0x01, "G_MTX_PROJECTION", "G_MTX_MODELVIEW"},
 };
+
+// F3DEX2 gives push and projection each other's bit.
+constexpr bit_choice mtx_param_bits_f3dex2[] = {
+    {0x01, "G_MTX_PUSH", "G_MTX_NOPUSH"},
+    {0x02, "G_MTX_LOAD", "G_MTX_MUL"},
+    {0x04, "G_MTX_PROJECTION", "G_MTX_MODELVIEW"},
+};
 // clang-format on
 
 constexpr choice_texts mtx_param_texts = build_choice_texts(mtx_param_bits);
+constexpr choice_texts mtx_param_texts_f3dex2 = build_choice_texts(mtx_param_bits_f3dex2);
+
+// The three named bits, then each further bit of the low byte on its own;
+// bits 8 and up are not part of the parameter.
+template <size_t N> int32_t write_mtx_params(char *buf, uint32_t value, const choice_texts<N> &texts)
+{
+    int32_t n = write_choices(buf, value, texts);
+    for (uint32_t bit = 0x08; bit <= 0x80; bit <<= 1) {
+        if ((value & bit) != 0) {
+            n = write_join(buf, n);
+            n += write_0x(buf + n, bit, 2);
+        }
+    }
+    return n;
+}
 
 } // namespace
 
@@ -180,6 +247,18 @@ int32_t fmt_mv_index(char *buf, uint32_t value, const disasm_options &opts)
 {
     return write_named(buf, value, mv_index_names, fmt_int, opts);
 }
+int32_t fmt_mw_index_f3dex2(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mw_index_names_f3dex2, fmt_int, opts);
+}
+int32_t fmt_mw_offset_f3dex2(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mw_offset_names_f3dex2, fmt_hex16, opts);
+}
+int32_t fmt_mv_index_f3dex2(char *buf, uint32_t value, const disasm_options &opts)
+{
+    return write_named(buf, value, mv_index_names_f3dex2, fmt_int, opts);
+}
 int32_t fmt_frustratio(char *buf, uint32_t value, const disasm_options &opts)
 {
     return write_named(buf, value, frustratio_names, fmt_int, opts);
@@ -189,18 +268,16 @@ int32_t fmt_on_off(char *buf, uint32_t value, const disasm_options &opts)
     return write_named(buf, value, on_off_names, fmt_int, opts);
 }
 
-// The three named bits, then each further bit of the low byte on its own;
-// bits 8 and up are not part of the parameter.
 int32_t fmt_mtx_params(char *buf, uint32_t value, const disasm_options &)
 {
-    int32_t n = write_choices(buf, value, mtx_param_texts);
-    for (uint32_t bit = 0x08; bit <= 0x80; bit <<= 1) {
-        if ((value & bit) != 0) {
-            n = write_join(buf, n);
-            n += write_0x(buf + n, bit, 2);
-        }
-    }
-    return n;
+    return write_mtx_params(buf, value, mtx_param_texts);
+}
+
+// The parameters as the program means them: the decoder has undone the
+// command's inversion of G_MTX_PUSH.
+int32_t fmt_mtx_params_f3dex2(char *buf, uint32_t value, const disasm_options &)
+{
+    return write_mtx_params(buf, value, mtx_param_texts_f3dex2);
 }
 
 int32_t fmt_bz_proj(char *buf, uint32_t value, const disasm_options &)

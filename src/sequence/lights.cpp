@@ -17,9 +17,11 @@ enum light_slot { LIGHT_ADDRESS, LIGHT_NUMBER };
 constexpr uint32_t LOOK_AT_SIZE = 16;
 
 constexpr uint32_t MW_LIGHTCOL = 10;
-// Each light's color takes two words at the start of a 32-byte block.
+// Each light's color takes two words at the start of its block: 32 bytes
+// a light in F3D and F3DEX, 24 in F3DEX2; eight lights.
 constexpr uint32_t LIGHT_COLOR_STRIDE = 32;
-constexpr uint32_t LAST_LIGHT_COLOR_OFFSET = 224;
+constexpr uint32_t LIGHT_COLOR_STRIDE_F3DEX2 = 24;
+constexpr uint32_t LIGHT_COLORS = 8;
 
 // A lights structure: the ambient light, then the directional lights.
 constexpr uint64_t AMBIENT_LIGHT_SIZE = 8;
@@ -56,6 +58,24 @@ int32_t match_set_lights(macro_rec *rec, int32_t n, uint32_t macro_id, uint32_t 
     return absorbed;
 }
 
+// The two color words of one light, stride bytes apart from light to
+// light, into gsSPLightColor.
+int32_t match_light_color(macro_rec *rec, int32_t n, uint32_t stride)
+{
+    if (n < 2 || !is_light_color_word(rec[0]))
+        return 0;
+    uint32_t offset = rec[0].arg[MW_OFFSET];
+    if (offset % stride != 0 || offset > stride * (LIGHT_COLORS - 1))
+        return 0;
+    uint32_t color = rec[0].arg[MW_DATA];
+    if (!is_light_color_word(rec[1]) || rec[1].arg[MW_OFFSET] != offset + 4 || rec[1].arg[MW_DATA] != color)
+        return 0;
+    int32_t absorbed = fold_run(rec, n, 2, ID_SP_LIGHT_COLOR);
+    set_arg(rec, 0, offset / stride + 1, fmt_light_index);
+    set_arg(rec, 1, color, fmt_hex32);
+    return absorbed;
+}
+
 } // namespace
 
 int32_t fold_sp_look_at(macro_rec *rec, int32_t n, const macro_def &)
@@ -72,18 +92,12 @@ int32_t fold_sp_look_at(macro_rec *rec, int32_t n, const macro_def &)
 
 int32_t fold_sp_light_color(macro_rec *rec, int32_t n, const macro_def &)
 {
-    if (n < 2 || !is_light_color_word(rec[0]))
-        return 0;
-    uint32_t offset = rec[0].arg[MW_OFFSET];
-    if (offset % LIGHT_COLOR_STRIDE != 0 || offset > LAST_LIGHT_COLOR_OFFSET)
-        return 0;
-    uint32_t color = rec[0].arg[MW_DATA];
-    if (!is_light_color_word(rec[1]) || rec[1].arg[MW_OFFSET] != offset + 4 || rec[1].arg[MW_DATA] != color)
-        return 0;
-    int32_t absorbed = fold_run(rec, n, 2, ID_SP_LIGHT_COLOR);
-    set_arg(rec, 0, offset / LIGHT_COLOR_STRIDE + 1, fmt_light_index);
-    set_arg(rec, 1, color, fmt_hex32);
-    return absorbed;
+    return match_light_color(rec, n, LIGHT_COLOR_STRIDE);
+}
+
+int32_t fold_sp_light_color_f3dex2(macro_rec *rec, int32_t n, const macro_def &)
+{
+    return match_light_color(rec, n, LIGHT_COLOR_STRIDE_F3DEX2);
 }
 
 // gsSPSetLights1 to gsSPSetLights7: the row's variant is the light count.

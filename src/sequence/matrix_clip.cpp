@@ -1,6 +1,7 @@
 // Runs of movemem and moveword commands that set the transform and clip
 // state: four matrix rows loaded one after the other fold into
-// gsSPForceMatrix, four clip-ratio movewords into gsSPClipRatio.
+// gsSPForceMatrix (in F3DEX2 one load of the whole matrix and the moveword
+// that forces it), four clip-ratio movewords into gsSPClipRatio.
 #include "core/handlers.h"
 #include "core/macro_ids.h"
 #include "format/format.h"
@@ -46,6 +47,36 @@ int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n, const macro_def &)
     }
     int32_t absorbed = fold_run(rec, n, 4, ID_SP_FORCE_MATRIX);
     set_arg(rec, 0, base, fmt_address);
+    return absorbed;
+}
+
+namespace {
+
+// F3DEX2 loads the whole matrix through G_MV_MATRIX and forces it with a
+// moveword of G_MW_FORCEMTX.
+enum move_mem_f3dex2_slot { MM2_LENGTH, MM2_INDEX, MM2_OFFSET, MM2_ADDRESS };
+constexpr uint32_t MATRIX_LENGTH = 64;
+constexpr uint32_t MV_MATRIX_F3DEX2 = 14;
+constexpr uint32_t MW_FORCEMTX = 12;
+constexpr uint32_t FORCEMTX_DATA = 0x00010000;
+
+} // namespace
+
+int32_t fold_sp_force_matrix_f3dex2(macro_rec *rec, int32_t n, const macro_def &)
+{
+    if (n < 2)
+        return 0;
+    const macro_rec &load = rec[0];
+    if (load.id != ID_MOVE_MEM || load.arg[MM2_LENGTH] != MATRIX_LENGTH || load.arg[MM2_INDEX] != MV_MATRIX_F3DEX2 ||
+        load.arg[MM2_OFFSET] != 0)
+        return 0;
+    const macro_rec &force = rec[1];
+    if (force.id != ID_MOVE_WD || force.arg[MW_INDEX] != MW_FORCEMTX || force.arg[MW_OFFSET] != 0 ||
+        force.arg[MW_DATA] != FORCEMTX_DATA)
+        return 0;
+    uint32_t matrix = load.arg[MM2_ADDRESS];
+    int32_t absorbed = fold_run(rec, n, 2, ID_SP_FORCE_MATRIX);
+    set_arg(rec, 0, matrix, fmt_address);
     return absorbed;
 }
 

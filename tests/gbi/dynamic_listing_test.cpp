@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,16 +26,18 @@ namespace {
 
 using namespace gbi_detail;
 
-// The program that lists, its microcode, and the stand-in header its
-// listings compile with.
-struct dynamic_program {
-    const char *binary;
+// The program that lists, its microcode, and the stand-in and GBI switch
+// (none: empty) that its listings compile with.
+struct dynamic_target {
+    const char *program;
     const microcode *ucode;
     const char *standin;
+    const char *gbi_switch;
 };
 
-const dynamic_program f3dex = {TESSEL_BIN, &microcode_f3dex, "standin.h"};
-const dynamic_program f3d = {TESSEL_BIN_F3D, &microcode_f3d, "standin_f3d.h"};
+const dynamic_target f3dex = {TESSEL_BIN, &microcode_f3dex, "standin.h", ""};
+const dynamic_target f3dex2 = {TESSEL_BIN_F3DEX2, &microcode_f3dex2, "standin_f3dex2.h", "F3DEX_GBI_2"};
+const dynamic_target f3d = {TESSEL_BIN_F3D, &microcode_f3d, "standin_f3d.h", ""};
 
 struct listed_line {
     uint32_t offset;    // of its first command
@@ -45,9 +48,9 @@ struct listed_line {
 };
 
 // The listing text of commands alone, under -i.
-std::string text_of_commands(const microcode &ucode, const std::vector<unsigned char> &bytes)
+std::string text_of_commands(const dynamic_target &target, const std::vector<unsigned char> &bytes)
 {
-    const disasm_options opts = {&ucode, true};
+    const disasm_options opts = {target.ucode, true, true, false};
     vector records;
     disassemble(opts, &records, bytes.data(), static_cast<int32_t>(bytes.size() / 8));
     std::string text;
@@ -57,13 +60,13 @@ std::string text_of_commands(const microcode &ucode, const std::vector<unsigned 
     return text;
 }
 
-bool shows_every_bit(const microcode &ucode, const std::vector<unsigned char> &bytes)
+bool shows_every_bit(const dynamic_target &target, const std::vector<unsigned char> &bytes)
 {
-    std::string text = text_of_commands(ucode, bytes);
+    std::string text = text_of_commands(target, bytes);
     std::vector<unsigned char> flipped = bytes;
     for (size_t bit = 0; bit < 8 * bytes.size(); ++bit) {
         flipped[bit / 8] ^= static_cast<unsigned char>(1u << (bit % 8));
-        bool same = text_of_commands(ucode, flipped) == text;
+        bool same = text_of_commands(target, flipped) == text;
         flipped[bit / 8] = bytes[bit / 8];
         if (same)
             return false;
@@ -93,10 +96,11 @@ std::vector<listed_line> parse(const std::string &listing, size_t total_commands
 
 // A C program that stores the lines through glistp and prints, for every
 // exact line, whether it stored its commands.
-std::string program(const char *standin, const std::vector<listed_line> &lines, const std::vector<unsigned char> &bytes)
+std::string program(const dynamic_target &target, const std::vector<listed_line> &lines,
+                    const std::vector<unsigned char> &bytes)
 {
     std::ostringstream src;
-    src << "#include <stdio.h>\n#include \"" << standin << "\"\n#include <tessel/gbi_extra.h>\n\n"
+    src << "#include <stdio.h>\n#include \"" << target.standin << "\"\n#include <tessel/gbi_extra.h>\n\n"
         << "static const unsigned int words[] = {\n";
     for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
         src << "0x"
@@ -139,8 +143,8 @@ std::string program(const char *standin, const std::vector<listed_line> &lines, 
     return src.str();
 }
 
-void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned char> &bytes,
-                             const dynamic_program &lister = f3dex)
+void expect_listing_rebuilds(const dynamic_target &target, const std::string &name,
+                             const std::vector<unsigned char> &bytes)
 {
     SCOPED_TRACE(name);
     std::filesystem::path dir = std::filesystem::path(TESSEL_GBI_WORK_DIR) / ("dynamic_" + name);
@@ -150,7 +154,7 @@ void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned
         .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     process_setup setup;
     setup.args = {"-i", "-p", "-g", "glistp++", "-f", input.string()};
-    process_result listed = run_process(lister.binary, setup);
+    process_result listed = run_process(target.program, setup);
     ASSERT_EQ(listed.status, 0) << listed.err;
 
     std::vector<listed_line> lines = parse(listed.out, bytes.size() / 8);
@@ -159,18 +163,18 @@ void expect_listing_rebuilds(const std::string &name, const std::vector<unsigned
             auto first = bytes.begin() + 8 * static_cast<std::ptrdiff_t>(l.offset / 8);
             // A marked argument says that its field does not rebuild.
             bool marked = l.text.find("/* INVALID */") != std::string::npos;
-            l.exact =
-                l.macro.empty() ||
-                (!marked && shows_every_bit(*lister.ucode, std::vector<unsigned char>(first, first + 8 * l.commands)));
+            l.exact = l.macro.empty() ||
+                      (!marked && shows_every_bit(target, std::vector<unsigned char>(first, first + 8 * l.commands)));
         }
     }
-    std::ofstream(source) << program(lister.standin, lines, bytes);
+    std::ofstream(source) << program(target, lines, bytes);
+    std::string gbi_switch = *target.gbi_switch == '\0' ? "" : std::string(" -D") + target.gbi_switch;
     // The raw records are compound literals, which need C99; they leave the
     // braces of the union's first member out, as an initialiser may.
     process_result built =
-        run_shell(std::string(TESSEL_CC) + " -std=c99 -pedantic-errors -Wall -Wextra -Wno-missing-braces -Werror -I" +
-                  quoted(TESSEL_GBI_STANDIN_DIR) + " -I" + quoted(TESSEL_INCLUDE_DIR) + " -o " + quoted(binary) + " " +
-                  quoted(source));
+        run_shell(std::string(TESSEL_CC) + " -std=c99 -pedantic-errors -Wall -Wextra -Wno-missing-braces -Werror" +
+                  gbi_switch + " -I" + quoted(TESSEL_GBI_STANDIN_DIR) + " -I" + quoted(TESSEL_INCLUDE_DIR) + " -o " +
+                  quoted(binary) + " " + quoted(source));
     ASSERT_EQ(built.status, 0) << built.out.substr(0, 4000);
     process_result ran = run_shell(quoted(binary));
     EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 4000);
@@ -191,12 +195,35 @@ std::vector<unsigned char> with_raw_commands(encode::command_list list, uint32_t
 
 TEST(dynamic_listing, RandomListsRebuildTheirCommands)
 {
-    expect_listing_rebuilds("random", with_raw_commands(encode::random_run_commands(21, 1500), 1));
+    expect_listing_rebuilds(f3dex, "random", with_raw_commands(encode::random_run_commands(21, 1500), 1));
 }
 
 TEST(dynamic_listing, DamagedListsRebuildTheirCommands)
 {
-    expect_listing_rebuilds("damaged", encode::to_bytes(damaged(back_to_back_runs(2000), 5, 10)));
+    expect_listing_rebuilds(f3dex, "damaged", encode::to_bytes(damaged(back_to_back_runs(2000), 5, 10)));
+}
+
+// Commands of every F3DEX2 opcode, their fields mostly zero and now and
+// then random, and the opcodes of F3DEX's RSP commands, which are raw here.
+std::vector<unsigned char> random_f3dex2_commands(uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    const uint32_t opcodes[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xD6, 0xD7, 0xD8, 0xD9,
+                                0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xF1, 0xB4, 0xBC};
+    constexpr uint32_t opcode_count = sizeof opcodes / sizeof opcodes[0];
+    encode::command_list list;
+    for (int i = 0; i < count; ++i) {
+        uint32_t opcode = opcodes[random() % opcode_count];
+        uint32_t low = random() % 3 == 0 ? static_cast<uint32_t>(random()) & 0xFFFFFF : 0;
+        uint32_t w1 = random() % 2 ? static_cast<uint32_t>(random()) : 0;
+        list.push_back({opcode << 24 | low, w1});
+    }
+    return encode::to_bytes(list);
+}
+
+TEST(dynamic_listing, RandomF3dex2ListsRebuildTheirCommands)
+{
+    expect_listing_rebuilds(f3dex2, "random_f3dex2", random_f3dex2_commands(33, 1500));
 }
 
 // Fast3D's own commands with random arguments, now and then out of range,
@@ -245,8 +272,8 @@ encode::command_list random_f3d_commands(uint32_t seed, int count)
 
 TEST(dynamic_listing, Fast3dListsRebuildTheirCommands)
 {
-    expect_listing_rebuilds("f3d_random", encode::to_bytes(random_f3d_commands(7, 1500)), f3d);
-    expect_listing_rebuilds("f3d_damaged", encode::to_bytes(damaged(random_f3d_commands(8, 1500), 6, 5)), f3d);
+    expect_listing_rebuilds(f3d, "f3d_random", encode::to_bytes(random_f3d_commands(7, 1500)));
+    expect_listing_rebuilds(f3d, "f3d_damaged", encode::to_bytes(damaged(random_f3d_commands(8, 1500), 6, 5)));
 }
 
 } // namespace

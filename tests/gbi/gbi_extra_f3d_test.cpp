@@ -15,7 +15,7 @@ namespace {
 
 namespace f3d = encode::f3d;
 
-const gbi_program f3d_program = {TESSEL_BIN_F3D, "standin_f3d.h", "round_trip_f3d"};
+const gbi_target f3d_program = {TESSEL_BIN_F3D, "standin_f3d.h", "", "round_trip_f3d"};
 
 std::string numbered(const char *name, uint32_t k) { return name + std::to_string(k); }
 

@@ -1,8 +1,8 @@
 // Round trips of listings through a C compiler: each run of commands is
-// listed by one of the built programs in both forms, all listings are
-// compiled at once against that program's stand-in header and gbi_extra.h,
-// and the program run compares the words that each listing builds with the
-// words it came from.
+// listed by the built disassembler of one microcode in both forms, all
+// listings are compiled at once, with that microcode's GBI switch, against
+// its stand-in header and gbi_extra.h, and the program run compares the
+// words that each listing builds with the words it came from.
 #pragma once
 
 #include <cstdio>
@@ -27,22 +27,24 @@ struct gbi_case {
 
 inline std::ostream &operator<<(std::ostream &os, const gbi_case &c) { return os << c.name; }
 
-// The program that lists the runs, the stand-in header its listings are
-// compiled with, and the stem of the files of the compiled cases.
-struct gbi_program {
-    const char *binary;
-    const char *standin;
-    const char *stem;
-};
-
-inline const gbi_program f3dex_program = {TESSEL_BIN, "standin.h", "round_trip"};
-
 struct gbi_result {
     std::string listing_error;   // empty when the run was listed as its one macro
     std::string static_listing;  // the lines between the braces
     std::string dynamic_listing; // the statements
     std::string round_trip;      // "ok", or what the compiler or the program said
 };
+
+// The program that lists the cases, the stand-in header they compile
+// against, the GBI switch they compile with (none: empty) and the stem of
+// the files of the compile.
+struct gbi_target {
+    const char *program;
+    const char *standin;
+    const char *gbi_switch;
+    const char *stem;
+};
+
+inline const gbi_target f3dex_target = {TESSEL_BIN, "standin.h", "", "round_trip"};
 
 namespace gbi_detail {
 
@@ -53,7 +55,7 @@ inline std::string hex_word(uint32_t w)
     return text;
 }
 
-inline process_result list(const gbi_program &program, const gbi_case &c, bool dynamic)
+inline process_result list(const gbi_target &target, const gbi_case &c, bool dynamic)
 {
     process_setup setup;
     if (c.ignore_errors)
@@ -63,7 +65,7 @@ inline process_result list(const gbi_program &program, const gbi_case &c, bool d
     setup.args.push_back("-d");
     for (const encode::command &g : c.commands)
         setup.args.push_back(hex_word(g.w0) + hex_word(g.w1));
-    return run_process(program.binary, setup);
+    return run_process(target.program, setup);
 }
 
 // The dynamic name of a static one: gs... becomes g..., _gs... becomes _g....
@@ -98,11 +100,11 @@ inline std::string check_listings(const gbi_case &c, const process_result &s, co
 
 // The C source of the given cases: per case the static listing as an array,
 // the dynamic listing as a function filling a buffer, and the words.
-inline std::string c_source(const char *standin, const std::vector<const gbi_case *> &cases,
+inline std::string c_source(const gbi_target &target, const std::vector<const gbi_case *> &cases,
                             const std::map<std::string, gbi_result> &results)
 {
     std::ostringstream src;
-    src << "#include <stdio.h>\n#include \"" << standin << "\"\n#include <tessel/gbi_extra.h>\n\n";
+    src << "#include <stdio.h>\n#include \"" << target.standin << "\"\n#include <tessel/gbi_extra.h>\n\n";
     for (size_t i = 0; i < cases.size(); ++i) {
         const gbi_case &c = *cases[i];
         const gbi_result &r = results.at(c.name);
@@ -196,12 +198,13 @@ inline std::string quoted(const std::filesystem::path &p)
 }
 
 // Compiles the cases into one program; the C89 check covers both forms.
-inline process_result compile(const char *standin, const std::vector<const gbi_case *> &cases,
+inline process_result compile(const gbi_target &target, const std::vector<const gbi_case *> &cases,
                               const std::map<std::string, gbi_result> &results, const std::filesystem::path &stem)
 {
     std::filesystem::path source = stem.string() + ".c", program = stem;
-    std::ofstream(source) << c_source(standin, cases, results);
-    return run_shell(std::string(TESSEL_CC) + " -std=c89 -pedantic-errors -Wall -Wextra -Werror -I" +
+    std::ofstream(source) << c_source(target, cases, results);
+    std::string gbi_switch = *target.gbi_switch == '\0' ? "" : std::string(" -D") + target.gbi_switch;
+    return run_shell(std::string(TESSEL_CC) + " -std=c89 -pedantic-errors -Wall -Wextra -Werror" + gbi_switch + " -I" +
                      quoted(TESSEL_GBI_STANDIN_DIR) + " -I" + quoted(TESSEL_INCLUDE_DIR) + " -o " + quoted(program) +
                      " " + quoted(source));
 }
@@ -210,14 +213,14 @@ inline process_result compile(const char *standin, const std::vector<const gbi_c
 
 // Lists, compiles and runs every case once; the results by case name.
 inline std::map<std::string, gbi_result> run_round_trips(const std::vector<gbi_case> &cases,
-                                                         const gbi_program &program = f3dex_program)
+                                                         const gbi_target &target = f3dex_target)
 {
     using namespace gbi_detail;
     std::map<std::string, gbi_result> results;
     std::vector<const gbi_case *> listed;
     for (const gbi_case &c : cases) {
         gbi_result &r = results[c.name];
-        r.listing_error = check_listings(c, list(program, c, false), list(program, c, true), r);
+        r.listing_error = check_listings(c, list(target, c, false), list(target, c, true), r);
         if (r.listing_error.empty())
             listed.push_back(&c);
         else
@@ -228,20 +231,20 @@ inline std::map<std::string, gbi_result> run_round_trips(const std::vector<gbi_c
         return results;
     std::filesystem::path dir = TESSEL_GBI_WORK_DIR;
     std::filesystem::create_directories(dir);
-    const std::string stem = program.stem;
-    process_result built = compile(program.standin, listed, results, dir / stem);
+    std::string stem = target.stem;
+    process_result built = compile(target, listed, results, dir / stem);
     if (built.status != 0) {
         // Find the cases that do not compile, each on its own.
         std::vector<const gbi_case *> compiled;
         for (const gbi_case *c : listed) {
-            process_result one = compile(program.standin, {c}, results, dir / (stem + "_one_case"));
+            process_result one = compile(target, {c}, results, dir / (stem + "_one_case"));
             if (one.status == 0)
                 compiled.push_back(c);
             else
                 results[c->name].round_trip = "does not compile:\n" + one.out;
         }
         listed = compiled;
-        built = compile(program.standin, listed, results, dir / stem);
+        built = compile(target, listed, results, dir / stem);
         if (built.status != 0) {
             for (const gbi_case *c : listed)
                 results[c->name].round_trip = "the cases do not compile together:\n" + built.out;

@@ -1,0 +1,78 @@
+// Decoders of F3DEX2's geometry commands: the vertex load, which holds the
+// slot after the last vertex, and the triangles and lines, whose vertex
+// fields moved into w0. The quadrangle, the cull and the vertex
+// modification decode as in F3DEX.
+#include "core/handlers.h"
+#include "decode/fields.h"
+#include "decode/record.h"
+#include "format/format.h"
+
+namespace tessel {
+
+namespace {
+
+// The triangle whose three vertex fields are bits 23 to 0 of w, from slot
+// k on, and its flag, which the macros fold into the order of the
+// vertices and which is therefore always 0.
+int32_t set_triangle_args(macro_rec *rec, int k, uint32_t w)
+{
+    int32_t bad = set_vertex_arg(rec, k, bits(w, 23, 16));
+    bad |= set_vertex_arg(rec, k + 1, bits(w, 15, 8));
+    bad |= set_vertex_arg(rec, k + 2, bits(w, 7, 0));
+    set_arg(rec, k + 3, 0);
+    return bad;
+}
+
+} // namespace
+
+// The first slot is the end slot less the count; a count of 0 is a load
+// of nothing and well formed.
+int32_t decode_sp_vertex_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
+{
+    uint32_t count = bits(w0, 19, 12);
+    uint32_t end = bits(w0, 7, 1);
+    start_record(rec, ID_SP_VERTEX);
+    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, 1, count);
+    return set_checked_arg(rec, 2, end - count, end >= count);
+}
+
+int32_t decode_sp1_triangle_f3dex2(macro_rec *rec, uint32_t w0, uint32_t)
+{
+    start_record(rec, ID_SP1_TRIANGLE);
+    return set_triangle_args(rec, 0, w0);
+}
+
+// Never a quadrangle: that has an opcode of its own.
+int32_t decode_sp2_triangles_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
+{
+    start_record(rec, ID_SP2_TRIANGLES);
+    int32_t bad = set_triangle_args(rec, 0, w0);
+    return bad | set_triangle_args(rec, 4, w1);
+}
+
+// A line of width 0 is the plain one-pixel line; the flag swaps the two
+// vertices and is always 0.
+int32_t decode_sp_line_w3d_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
+{
+    uint32_t width = bits(w0, 7, 0);
+    if (width == 0)
+        return decode_sp_line_3d_f3dex2(rec, w0, w1);
+    start_record(rec, ID_SP_LINE_W3D);
+    int32_t bad = set_vertex_arg(rec, 0, bits(w0, 23, 16));
+    bad |= set_vertex_arg(rec, 1, bits(w0, 15, 8));
+    set_arg(rec, 2, width);
+    set_arg(rec, 3, 0);
+    return bad;
+}
+
+int32_t decode_sp_line_3d_f3dex2(macro_rec *rec, uint32_t w0, uint32_t)
+{
+    start_record(rec, ID_SP_LINE_3D);
+    int32_t bad = set_vertex_arg(rec, 0, bits(w0, 23, 16));
+    bad |= set_vertex_arg(rec, 1, bits(w0, 15, 8));
+    set_arg(rec, 2, 0);
+    return bad;
+}
+
+} // namespace tessel
