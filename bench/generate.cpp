@@ -301,11 +301,12 @@ int main(int argc, char **argv)
     std::fprintf(stderr,
                  "usage: %s list <commands> <seed> <out>\n"
                  "       %s list-f3d <commands> <seed> <out>
-"
+                 "
                  "       %s rom <bytes> <seed> <out> <offset> <commands>
-"
+                 "
                  "       %s symbols <count> <out>
-",
-                 argv[0], argv[0], argv[0], argv[0], argv[0]);
+                 ",
+                 argv[0],
+                 argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

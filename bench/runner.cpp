@@ -225,7 +225,12 @@ int main(int argc, char **argv)
          1.5,
          mixed_peak + 16},
         {"7 Fast3D list, tessel.f3d", 1000000, {f3d, "-f", f3d_list}, {floor, f3d_list}, "floor", 0.5, mixed_peak},
-        {"8 F3DEX2 list, tessel.f3dex2", 1000000, {f3dex2, "-f", f3dex2_list}, {floor, f3dex2_list}, "floor", 0.5,
+        {"8 F3DEX2 list, tessel.f3dex2",
+         1000000,
+         {f3dex2, "-f", f3dex2_list},
+         {floor, f3dex2_list},
+         "floor",
+         0.5,
          mixed_peak},
     };
     for (const auto &c : cases)

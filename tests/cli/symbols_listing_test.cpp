@@ -93,6 +93,23 @@ TEST(symbols_listing, EveryKindOfAddressTakesItsName)
     expect_case(c, run_case(c));
 }
 
+// The same names in the other two programs, for their own encodings.
+TEST(symbols_listing, EveryProgramNamesAddresses)
+{
+    temp_file symbols("vertices = 0x06000000; // size:0x100\n");
+    const struct {
+        const char *binary;
+        const char *vertex;
+    } programs[] = {{TESSEL_BIN_F3D, "0430004006000040"}, {TESSEL_BIN_F3DEX2, "0100400806000040"}};
+    for (const auto &p : programs) {
+        process_setup setup;
+        setup.args = {"--symbols", symbols.path, "-d", p.vertex};
+        process_result r = run_process(p.binary, setup);
+        EXPECT_EQ(r.out, listing({"gsSPVertex(((char *)vertices + 0x40), 4, 0)"})) << p.binary;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
 const std::string SIZED = "big = 0x07000000; // size:0x100\n"
                           "inner = 0x07000040; // type:data size:0x10\n"
                           "same_size_later = 0x07000040; // size:0x10\n"
