@@ -300,13 +300,10 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr,
                  "usage: %s list <commands> <seed> <out>\n"
-                 "       %s list-f3d <commands> <seed> <out>
-                 "
-                 "       %s rom <bytes> <seed> <out> <offset> <commands>
-                 "
-                 "       %s symbols <count> <out>
-                 ",
-                 argv[0],
-                 argv[0], argv[0], argv[0], argv[0]);
+                 "       %s list-f3d <commands> <seed> <out>\n"
+                 "       %s list-f3dex2 <commands> <seed> <out>\n"
+                 "       %s rom <bytes> <seed> <out> <offset> <commands>\n"
+                 "       %s symbols <count> <out>\n",
+                 argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }
