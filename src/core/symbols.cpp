@@ -15,19 +15,23 @@ namespace {
 // over one address per block, small enough to stay in the nearest cache.
 constexpr size_t SYMBOL_BLOCK = 64;
 
-// The first of n sorted addresses from base on that is not below address
-// (n when there is none), by halving without branches on the data.
-size_t lower_bound_of(const uint32_t *base, size_t n, uint32_t address)
+// The address of an entry: a plain address, or the high half of a key.
+inline uint32_t address_of(uint32_t a) { return a; }
+inline uint32_t address_of(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+
+// The first of n sorted entries from base on whose address is not below
+// address (n when there is none), by halving without branches on the data.
+template <typename T> size_t lower_bound_of(const T *base, size_t n, uint32_t address)
 {
     if (n == 0)
         return 0;
-    const uint32_t *first = base;
+    const T *first = base;
     while (n > 1) {
         size_t half = n / 2;
-        first = first[half - 1] < address ? first + half : first;
+        first = address_of(first[half - 1]) < address ? first + half : first;
         n -= half;
     }
-    return static_cast<size_t>(first - base) + (*first < address ? 1 : 0);
+    return static_cast<size_t>(first - base) + (address_of(*first) < address ? 1 : 0);
 }
 
 bool before(const symbol &a, const symbol &b)
@@ -48,13 +52,14 @@ bool allocate(symbol_table *t, const symbol_entry *entries, size_t count)
     for (size_t i = 0; i < count; ++i)
         name_bytes += entries[i].name_length + 1;
     t->by_address = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
-    t->addresses = static_cast<uint32_t *>(std::malloc(count * sizeof(uint32_t) + 1));
+    t->keys = static_cast<uint64_t *>(std::malloc((count + 1) * sizeof(uint64_t)));
     t->firsts = static_cast<uint32_t *>(std::malloc((count / SYMBOL_BLOCK + 1) * sizeof(uint32_t)));
     t->sized = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
     t->reach = static_cast<uint64_t *>(std::malloc(count * sizeof(uint64_t) + 1));
     t->names = static_cast<char *>(std::malloc(name_bytes + 1));
-    return t->by_address != nullptr && t->addresses != nullptr && t->firsts != nullptr && t->sized != nullptr &&
-           t->reach != nullptr && t->names != nullptr;
+    t->sorted_names = static_cast<char *>(std::malloc(name_bytes + 1));
+    return t->by_address != nullptr && t->keys != nullptr && t->firsts != nullptr && t->sized != nullptr &&
+           t->reach != nullptr && t->names != nullptr && t->sorted_names != nullptr;
 }
 
 } // namespace
@@ -86,10 +91,16 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
     // Symbol files are mostly in address order already.
     if (!std::is_sorted(t->by_address, t->by_address + t->count, before))
         std::sort(t->by_address, t->by_address + t->count, before);
-    for (size_t i = 0; i < t->count; ++i)
-        t->addresses[i] = t->by_address[i].address;
+    uint32_t at = 0;
+    for (size_t i = 0; i < t->count; ++i) {
+        const symbol &s = t->by_address[i];
+        t->keys[i] = uint64_t{s.address} << 32 | at;
+        std::memcpy(t->sorted_names + at, s.name, s.name_length);
+        at += s.name_length;
+    }
+    t->keys[t->count] = at;
     for (size_t i = 0; i < t->count; i += SYMBOL_BLOCK)
-        t->firsts[i / SYMBOL_BLOCK] = t->addresses[i];
+        t->firsts[i / SYMBOL_BLOCK] = t->by_address[i].address;
     if (!std::is_sorted(t->sized, t->sized + t->sized_count, before))
         std::sort(t->sized, t->sized + t->sized_count, before);
     uint64_t reach = 0;
@@ -103,15 +114,20 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
 void symbol_table_free(symbol_table *t)
 {
     std::free(t->by_address);
-    std::free(t->addresses);
+    std::free(t->keys);
     std::free(t->firsts);
     std::free(t->sized);
     std::free(t->reach);
     std::free(t->names);
+    std::free(t->sorted_names);
     symbol_table_init(t);
 }
 
-const symbol *symbol_at(const symbol_table &t, uint32_t address)
+namespace {
+
+// The position in by_address of the first symbol at address, count when
+// there is none.
+size_t index_at(const symbol_table &t, uint32_t address)
 {
     // The block whose first address is the last one below address holds the
     // first symbol at address, if any: its first symbol, or the next block's.
@@ -119,8 +135,27 @@ const symbol *symbol_at(const symbol_table &t, uint32_t address)
     size_t block = lower_bound_of(t.firsts, blocks, address);
     size_t start = block > 0 ? (block - 1) * SYMBOL_BLOCK : 0;
     size_t end = std::min(t.count, start + SYMBOL_BLOCK + 1);
-    size_t first = start + lower_bound_of(t.addresses + start, end - start, address);
-    return first < t.count && t.addresses[first] == address ? &t.by_address[first] : nullptr;
+    size_t first = start + lower_bound_of(t.keys + start, end - start, address);
+    return first < t.count && address_of(t.keys[first]) == address ? first : t.count;
+}
+
+} // namespace
+
+bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length)
+{
+    size_t i = index_at(t, address);
+    if (i == t.count)
+        return false;
+    auto at = static_cast<uint32_t>(t.keys[i]);
+    *name = t.sorted_names + at;
+    *length = static_cast<uint32_t>(t.keys[i + 1]) - at;
+    return true;
+}
+
+const symbol *symbol_at(const symbol_table &t, uint32_t address)
+{
+    size_t i = index_at(t, address);
+    return i < t.count ? &t.by_address[i] : nullptr;
 }
 
 const symbol *symbol_holding(const symbol_table &t, uint32_t address)

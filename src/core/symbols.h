@@ -25,15 +25,19 @@ struct symbol {
 };
 
 struct symbol_table {
-    symbol *by_address;  // every symbol, by address, then order
-    uint32_t *addresses; // their addresses alone: the search reads few cache lines
-    uint32_t *firsts;    // the address of every SYMBOL_BLOCK-th symbol, searched first
+    symbol *by_address; // every symbol, by address, then order
+    // Per symbol of by_address, its address in the high half and where its
+    // name starts in sorted_names in the low half, one more at the end: the
+    // search and the name read few cache lines.
+    uint64_t *keys;
+    uint32_t *firsts; // the address of every SYMBOL_BLOCK-th symbol, searched first
     size_t count;
     symbol *sized;   // the symbols of known size, by address, then order
     uint64_t *reach; // per sized symbol, the largest end of it and those before
     size_t sized_count;
     char *names;
     uint32_t longest_name; // the length of the longest name
+    char *sorted_names;    // the names again, in address order
 };
 
 void symbol_table_init(symbol_table *t);
@@ -47,6 +51,10 @@ void symbol_table_free(symbol_table *t);
 // The symbol whose address is exactly address, the first given of several;
 // null when none is.
 const symbol *symbol_at(const symbol_table &t, uint32_t address);
+
+// The name of the symbol symbol_at finds, with its length; false when
+// there is none. It reads fewer cache lines than symbol_at.
+bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length);
 
 // The smallest symbol of known size that holds address, the first given of
 // several that size; null when none does.

@@ -13,6 +13,13 @@ namespace tessel {
 
 namespace {
 
+int32_t write_span(char *buf, const char *name, uint32_t length)
+{
+    std::memcpy(buf, name, length);
+    buf[length] = '\0';
+    return static_cast<int32_t>(length);
+}
+
 int32_t write_name(char *buf, const symbol &s)
 {
     std::memcpy(buf, s.name, s.name_length);
@@ -25,8 +32,10 @@ int32_t write_name(char *buf, const symbol &s)
 int32_t write_address(char *buf, uint32_t address, const symbol_table *symbols)
 {
     if (symbols != nullptr && symbols->count != 0) {
-        if (const symbol *s = symbol_at(*symbols, address))
-            return write_name(buf, *s);
+        const char *name = nullptr;
+        uint32_t length = 0;
+        if (symbol_name_at(*symbols, address, &name, &length))
+            return write_span(buf, name, length);
         if (const symbol *s = symbol_holding(*symbols, address)) {
             int32_t n = write_text(buf, "((char *)");
             n += write_name(buf + n, *s);

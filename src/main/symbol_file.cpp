@@ -50,13 +50,17 @@ bool read_number(const char *text, size_t length, uint32_t *value)
 bool read_size(const char *comment, size_t length, uint32_t *size)
 {
     *size = 0;
-    for (size_t i = 0; i + 5 <= length; ++i) {
-        if (std::memcmp(comment + i, "size:", 5) != 0 || (i > 0 && !is_blank(comment[i - 1])))
+    const char *end = comment + length;
+    for (const char *p = comment; p != nullptr && p < end; ++p) {
+        p = static_cast<const char *>(memmem(p, static_cast<size_t>(end - p), "size:", 5));
+        if (p == nullptr)
+            break;
+        if (p > comment && !is_blank(p[-1]))
             continue;
-        size_t end = i + 5;
-        while (end < length && !is_blank(comment[end]))
-            ++end;
-        return read_number(comment + i + 5, end - i - 5, size);
+        const char *value = p + 5, *value_end = value;
+        while (value_end < end && !is_blank(*value_end))
+            ++value_end;
+        return read_number(value, static_cast<size_t>(value_end - value), size);
     }
     return true;
 }
