@@ -13,6 +13,14 @@ namespace tessel {
 
 namespace {
 
+// 0x%08X, as fmt_hex32 writes it.
+int32_t write_number(char *buf, uint32_t address)
+{
+    buf[0] = '0';
+    buf[1] = 'x';
+    return 2 + write_hex_width(buf + 2, address, 8);
+}
+
 int32_t write_span(char *buf, const char *name, uint32_t length)
 {
     std::memcpy(buf, name, length);
@@ -44,11 +52,14 @@ int32_t write_address(char *buf, uint32_t address, const symbol_table *symbols)
             return n + write_text(buf + n, ")");
         }
     }
-    return write_0x(buf, address, 8);
+    return write_number(buf, address);
 }
 
 int32_t fmt_address(char *buf, uint32_t value, const disasm_options &opts)
 {
+    // Without symbols, exactly fmt_hex32.
+    if (opts.symbols == nullptr)
+        return write_number(buf, value);
     return write_address(buf, value, opts.symbols);
 }
 
