@@ -7,46 +7,7 @@
 
 /* clang-format off */
 
-/* A command: its two words first (double aligns it to 8 bytes in C89). */
-typedef union {
-    struct {
-        unsigned int w0, w1;
-    } words;
-    double force_alignment;
-} Gfx;
-
-/* A lights structure of up to seven directional lights. */
-typedef struct {
-    unsigned char col[4], colc[4];
-} Ambient;
-typedef struct {
-    unsigned char col[4], colc[4];
-    signed char dir[3], pad1;
-    unsigned char pad2[4];
-} Light;
-typedef struct {
-    Ambient a;
-    Light l[7];
-} Lightsn;
-
-/* Images and tiles. */
-#define G_IM_FMT_RGBA 0
-#define G_IM_FMT_YUV 1
-#define G_IM_FMT_CI 2
-#define G_IM_FMT_IA 3
-#define G_IM_FMT_I 4
-#define G_IM_SIZ_4b 0
-#define G_IM_SIZ_8b 1
-#define G_IM_SIZ_16b 2
-#define G_IM_SIZ_32b 3
-#define G_TX_RENDERTILE 0
-#define G_TX_LOADTILE 7
-#define G_TX_NOMIRROR 0
-#define G_TX_MIRROR 1
-#define G_TX_WRAP 0
-#define G_TX_CLAMP 2
-#define G_TX_NOMASK 0
-#define G_TX_NOLOD 0
+#include "standin_rdp.h"
 
 /* Movemem table entries. */
 #define G_MV_VIEWPORT 0x80
@@ -125,7 +86,6 @@ typedef struct {
 #define G_MTX_NOPUSH 0x00
 #define G_MTX_PUSH 0x04
 
-#include "standin_rdp.h"
 
 /* Syncs and the end of a display list: the opcode alone. */
 #define gsDPPipeSync() STANDIN_GFX(STANDIN_F(0xE7, 24, 8), 0)

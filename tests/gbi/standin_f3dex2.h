@@ -6,46 +6,7 @@
 #define TESSEL_TEST_STANDIN_F3DEX2_H
 /* clang-format off */
 
-/* A command: its two words first (double aligns it to 8 bytes in C89). */
-typedef union {
-    struct {
-        unsigned int w0, w1;
-    } words;
-    double force_alignment;
-} Gfx;
-
-/* A lights structure of up to seven directional lights. */
-typedef struct {
-    unsigned char col[4], colc[4];
-} Ambient;
-typedef struct {
-    unsigned char col[4], colc[4];
-    signed char dir[3], pad1;
-    unsigned char pad2[4];
-} Light;
-typedef struct {
-    Ambient a;
-    Light l[7];
-} Lightsn;
-
-/* Images and tiles. */
-#define G_IM_FMT_RGBA 0
-#define G_IM_FMT_YUV 1
-#define G_IM_FMT_CI 2
-#define G_IM_FMT_IA 3
-#define G_IM_FMT_I 4
-#define G_IM_SIZ_4b 0
-#define G_IM_SIZ_8b 1
-#define G_IM_SIZ_16b 2
-#define G_IM_SIZ_32b 3
-#define G_TX_RENDERTILE 0
-#define G_TX_LOADTILE 7
-#define G_TX_NOMIRROR 0
-#define G_TX_MIRROR 1
-#define G_TX_WRAP 0
-#define G_TX_CLAMP 2
-#define G_TX_NOMASK 0
-#define G_TX_NOLOD 0
+#include "standin_rdp.h"
 
 
 /* Movemem table entries, and the offsets inside G_MV_LIGHT. */
@@ -117,7 +78,6 @@ typedef struct {
 #define G_SHADING_SMOOTH 0x00200000
 #define G_CLIPPING 0x00800000
 
-#include "standin_rdp.h"
 #define STANDIN_OP(op) STANDIN_F(op, 24, 8)
 
 /* Syncs, the no-op and the end of a display list. */

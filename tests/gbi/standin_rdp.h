@@ -1,9 +1,51 @@
 /* Test-only stand-in for the part of a platform GBI header that every
- * microcode shares: the hardware's constants and the helpers that build a
- * command from its fields. Included by the stand-in of each microcode. */
+ * microcode shares: the types, the hardware's constants and the helpers
+ * that build a command from its fields. Included by the stand-in of each
+ * microcode. */
 #ifndef TESSEL_TEST_STANDIN_RDP_H
 #define TESSEL_TEST_STANDIN_RDP_H
 /* clang-format off */
+
+/* A command: its two words first (double aligns it to 8 bytes in C89). */
+typedef union {
+    struct {
+        unsigned int w0, w1;
+    } words;
+    double force_alignment;
+} Gfx;
+
+/* A lights structure of up to seven directional lights. */
+typedef struct {
+    unsigned char col[4], colc[4];
+} Ambient;
+typedef struct {
+    unsigned char col[4], colc[4];
+    signed char dir[3], pad1;
+    unsigned char pad2[4];
+} Light;
+typedef struct {
+    Ambient a;
+    Light l[7];
+} Lightsn;
+
+/* Images and tiles. */
+#define G_IM_FMT_RGBA 0
+#define G_IM_FMT_YUV 1
+#define G_IM_FMT_CI 2
+#define G_IM_FMT_IA 3
+#define G_IM_FMT_I 4
+#define G_IM_SIZ_4b 0
+#define G_IM_SIZ_8b 1
+#define G_IM_SIZ_16b 2
+#define G_IM_SIZ_32b 3
+#define G_TX_RENDERTILE 0
+#define G_TX_LOADTILE 7
+#define G_TX_NOMIRROR 0
+#define G_TX_MIRROR 1
+#define G_TX_WRAP 0
+#define G_TX_CLAMP 2
+#define G_TX_NOMASK 0
+#define G_TX_NOLOD 0
 
 /* The coefficients of the usual YUV conversion, and the scissor modes. */
 #define G_CV_K0 175
