@@ -5,6 +5,7 @@
 
 #include "core/handlers.h"
 #include "decode/fields.h"
+#include "decode/moveword.h"
 #include "decode/record.h"
 #include "format/format.h"
 
@@ -24,29 +25,15 @@ uint32_t mw_index(uint32_t w0) { return bits(w0, 7, 0); }
 uint32_t mw_offset(uint32_t w0) { return bits(w0, 23, 8); }
 
 // The moveword forms with a macro of their own, in the order they are
-// tried; a form that needs offset 0 leaves any other offset to the
-// general form.
-struct moveword_form {
-    uint32_t index;
-    bool offset_zero;
-    decode_fn decode;
-};
-
+// tried.
 constexpr moveword_form moveword_forms[] = {
     {MW_FOG, true, decode_sp_fog_position},      {MW_PERSPNORM, true, decode_sp_persp_normalize},
     {MW_SEGMENT, false, decode_sp_segment},      {MW_NUMLIGHT, true, decode_sp_num_lights},
     {MW_MATRIX, false, decode_sp_insert_matrix},
 };
 
-// The general form prints the offset by what the index addresses.
-arg_fmt offset_format(uint32_t index)
-{
-    if (index == MW_CLIP)
-        return fmt_mwo_clip;
-    if (index == MW_LIGHTCOL)
-        return fmt_mw_offset;
-    return fmt_hex16;
-}
+constexpr moveword_layout f3dex_layout = {moveword_forms, sizeof moveword_forms / sizeof moveword_forms[0],
+                                          fmt_mw_index, fmt_mw_offset};
 
 // Fog positions run from 0 to 1000.
 bool is_fog_position(int64_t position) { return position >= 0 && position <= 1000; }
@@ -58,19 +45,27 @@ constexpr uint32_t LIGHT_SIZE = 32;
 
 } // namespace
 
-int32_t decode_move_wd(macro_rec *rec, uint32_t w0, uint32_t w1)
+int32_t decode_moveword_fields(macro_rec *rec, uint32_t w0, uint32_t w1, uint32_t index, uint32_t offset,
+                               const moveword_layout &layout)
 {
-    uint32_t index = mw_index(w0);
-    uint32_t offset = mw_offset(w0);
-    for (const moveword_form &form : moveword_forms) {
-        if (form.index == index && (!form.offset_zero || offset == 0))
-            return form.decode(rec, w0, w1);
+    for (const moveword_form *form = layout.forms; form != layout.forms + layout.form_count; ++form) {
+        if (form->index == index && (!form->offset_zero || offset == 0))
+            return form->decode(rec, w0, w1);
     }
+    // The general form prints the offset by what the index addresses.
+    arg_fmt offset_format = index == MW_CLIP       ? fmt_mwo_clip
+                            : index == MW_LIGHTCOL ? layout.light_color_offset_format
+                                                   : fmt_hex16;
     start_record(rec, ID_MOVE_WD);
-    set_arg(rec, 0, index, fmt_mw_index);
-    set_arg(rec, 1, offset, offset_format(index));
+    set_arg(rec, 0, index, layout.index_format);
+    set_arg(rec, 1, offset, offset_format);
     set_arg(rec, 2, w1, fmt_hex32);
     return 0;
+}
+
+int32_t decode_move_wd(macro_rec *rec, uint32_t w0, uint32_t w1)
+{
+    return decode_moveword_fields(rec, w0, w1, mw_index(w0), mw_offset(w0), f3dex_layout);
 }
 
 int32_t decode_sp_fog_factor(macro_rec *rec, uint32_t, uint32_t w1)
@@ -110,10 +105,14 @@ int32_t decode_sp_persp_normalize(macro_rec *rec, uint32_t, uint32_t w1)
     return 0;
 }
 
-// The offset is four times the segment number, 0 to 15.
 int32_t decode_sp_segment(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
-    uint32_t offset = mw_offset(w0);
+    return decode_segment_at(rec, mw_offset(w0), w1);
+}
+
+// The offset is four times the segment number, 0 to 15.
+int32_t decode_segment_at(macro_rec *rec, uint32_t offset, uint32_t w1)
+{
     start_record(rec, ID_SP_SEGMENT);
     int32_t bad = set_checked_arg(rec, 0, offset >> 2, offset % 4 == 0 && offset <= 60, fmt_hex8);
     set_arg(rec, 1, w1, fmt_hex32);
