@@ -125,16 +125,7 @@ const gbi_result &result_of(const gbi_case &c)
 
 class gbi_extra_f3dex2 : public testing::TestWithParam<gbi_case> {};
 
-TEST_P(gbi_extra_f3dex2, ListingCompilesBackToItsWords)
-{
-    const gbi_result &r = result_of(GetParam());
-    ASSERT_TRUE(r.listing_error.empty()) << r.listing_error;
-    EXPECT_TRUE(r.round_trip == "ok") << r.round_trip << "\nstatic listing:\n"
-                                      << r.static_listing << "dynamic listing:\n"
-                                      << r.dynamic_listing;
-}
-
-std::string case_name(const testing::TestParamInfo<gbi_case> &info) { return info.param.name; }
+TEST_P(gbi_extra_f3dex2, ListingCompilesBackToItsWords) { expect_round_trip(result_of(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(companion_forms, gbi_extra_f3dex2, testing::ValuesIn(companion_forms()), case_name);
 INSTANTIATE_TEST_SUITE_P(f3dex2_commands, gbi_extra_f3dex2, testing::ValuesIn(f3dex2_commands()), case_name);

@@ -5,6 +5,8 @@
 // words that each listing builds with the words it came from.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -269,5 +271,16 @@ inline std::map<std::string, gbi_result> run_round_trips(const std::vector<gbi_c
     }
     return results;
 }
+
+// A case's result: listed as its one macro, and compiled back to its words.
+inline void expect_round_trip(const gbi_result &r)
+{
+    ASSERT_TRUE(r.listing_error.empty()) << r.listing_error;
+    EXPECT_TRUE(r.round_trip == "ok") << r.round_trip << "\nstatic listing:\n"
+                                      << r.static_listing << "dynamic listing:\n"
+                                      << r.dynamic_listing;
+}
+
+inline std::string case_name(const testing::TestParamInfo<gbi_case> &info) { return info.param.name; }
 
 } // namespace tessel::test
