@@ -51,28 +51,12 @@ int32_t decode_sp2_triangles_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
     return bad | set_triangle_args(rec, 4, w1);
 }
 
-// A line of width 0 is the plain one-pixel line; the flag swaps the two
-// vertices and is always 0.
-int32_t decode_sp_line_w3d_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
-{
-    uint32_t width = bits(w0, 7, 0);
-    if (width == 0)
-        return decode_sp_line_3d_f3dex2(rec, w0, w1);
-    start_record(rec, ID_SP_LINE_W3D);
-    int32_t bad = set_vertex_arg(rec, 0, bits(w0, 23, 16));
-    bad |= set_vertex_arg(rec, 1, bits(w0, 15, 8));
-    set_arg(rec, 2, width);
-    set_arg(rec, 3, 0);
-    return bad;
-}
+// F3DEX2 holds a line's fields in w0 where F3DEX holds them in w1, at the
+// same bits, and neither reads the other word: the F3DEX decoders serve
+// with the words exchanged. The flag swaps the two vertices and is always
+// 0; a width of 0 is the plain one-pixel line.
+int32_t decode_sp_line_w3d_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1) { return decode_sp_line_w3d(rec, w1, w0); }
 
-int32_t decode_sp_line_3d_f3dex2(macro_rec *rec, uint32_t w0, uint32_t)
-{
-    start_record(rec, ID_SP_LINE_3D);
-    int32_t bad = set_vertex_arg(rec, 0, bits(w0, 23, 16));
-    bad |= set_vertex_arg(rec, 1, bits(w0, 15, 8));
-    set_arg(rec, 2, 0);
-    return bad;
-}
+int32_t decode_sp_line_3d_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1) { return decode_sp_line_3d(rec, w1, w0); }
 
 } // namespace tessel
