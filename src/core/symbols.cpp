@@ -1,6 +1,9 @@
-// The symbol table: the names in one block, two sorted arrays of the
-// symbols, and for the sized ones the furthest end reached so far, which
-// bounds the walk back from an address to the symbols that may hold it.
+// The symbol table: for each address that has a name, its first symbol as
+// an entry of cache lines in address order, with two levels of first
+// addresses above the lines, so that a look-up reads one line that the
+// nearest caches may not hold; for the sized symbols, the furthest end
+// reached so far, which bounds the walk back from an address to the
+// symbols that may hold it.
 #include "core/symbols.h"
 
 #include <algorithm>
@@ -11,55 +14,210 @@ namespace tessel {
 
 namespace {
 
-// The symbols in a block of the sorted addresses; the first search runs
-// over one address per block, small enough to stay in the nearest cache.
-constexpr size_t SYMBOL_BLOCK = 64;
+constexpr size_t LINE_BYTES = 64;
+constexpr size_t LINE_FIRSTS = LINE_BYTES / sizeof(uint32_t);
+// An entry: the address and the name's length, then the name and a zero,
+// or where a name too long for a line is in names.
+constexpr size_t ENTRY_HEAD = 2 * sizeof(uint32_t);
+constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD - 1;
+// The length that marks the rest of a line as unused; no name is this long.
+constexpr uint32_t UNUSED = UINT32_MAX;
 
-// The address of an entry: a plain address, or the high half of a key.
-inline uint32_t address_of(uint32_t a) { return a; }
-inline uint32_t address_of(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
-
-// The first of n sorted entries from base on whose address is not below
-// address (n when there is none), by halving without branches on the data.
-template <typename T> size_t lower_bound_of(const T *base, size_t n, uint32_t address)
+size_t entry_bytes(size_t name_length)
 {
-    if (n == 0)
-        return 0;
-    const T *first = base;
-    while (n > 1) {
-        size_t half = n / 2;
-        first = address_of(first[half - 1]) < address ? first + half : first;
-        n -= half;
-    }
-    return static_cast<size_t>(first - base) + (address_of(*first) < address ? 1 : 0);
+    return ENTRY_HEAD + (name_length <= LONGEST_IN_LINE ? name_length + 1 : sizeof(uint32_t));
 }
 
-bool before(const symbol &a, const symbol &b)
+size_t whole_lines(size_t addresses) { return (addresses + LINE_FIRSTS - 1) / LINE_FIRSTS; }
+
+uint32_t read32(const unsigned char *p)
 {
-    return a.address != b.address ? a.address < b.address : a.order < b.order;
+    uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
 }
 
-// The first symbol of the sorted array whose address is above address.
+void write32(unsigned char *p, uint32_t value) { std::memcpy(p, &value, sizeof value); }
+
+// How many of a cache line of sorted addresses are not above address,
+// read whole: the compiler makes one comparison of them all.
+size_t count_not_above_in_line(const uint32_t *line, uint32_t address)
+{
+    size_t count = 0;
+    for (size_t k = 0; k < LINE_FIRSTS; ++k)
+        count += line[k] <= address ? 1 : 0;
+    return count;
+}
+
+// The first sized symbol whose address is above address.
 size_t first_above(const symbol *s, size_t count, uint32_t address)
 {
     return static_cast<size_t>(
         std::upper_bound(s, s + count, address, [](uint32_t a, const symbol &b) { return a < b.address; }) - s);
 }
 
-bool allocate(symbol_table *t, const symbol_entry *entries, size_t count)
+// The entries in address order, then in the order given: null when they
+// are in that order already (symbol files mostly are), and in *failed
+// whether memory ran out.
+uint32_t *sorted_order(const symbol_entry *entries, size_t count, bool *failed)
 {
-    size_t name_bytes = 0;
-    for (size_t i = 0; i < count; ++i)
-        name_bytes += entries[i].name_length + 1;
-    t->by_address = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
-    t->keys = static_cast<uint64_t *>(std::malloc((count + 1) * sizeof(uint64_t)));
-    t->firsts = static_cast<uint32_t *>(std::malloc((count / SYMBOL_BLOCK + 1) * sizeof(uint32_t)));
+    *failed = false;
+    auto by_address = [entries](uint32_t a, uint32_t b) {
+        return entries[a].address != entries[b].address ? entries[a].address < entries[b].address : a < b;
+    };
+    bool sorted = true;
+    for (size_t i = 1; i < count && sorted; ++i)
+        sorted = entries[i - 1].address <= entries[i].address;
+    if (sorted)
+        return nullptr;
+    auto *order = static_cast<uint32_t *>(std::malloc(count * sizeof(uint32_t)));
+    *failed = order == nullptr;
+    if (order != nullptr) {
+        for (size_t i = 0; i < count; ++i)
+            order[i] = static_cast<uint32_t>(i);
+        std::sort(order, order + count, by_address);
+    }
+    return order;
+}
+
+// The bytes of every name with a zero after it, one more; 0 when that
+// would not fit the 32-bit positions of the entries.
+size_t names_bytes(const symbol_entry *entries, size_t count)
+{
+    size_t bytes = 1;
+    for (size_t i = 0; i < count && bytes <= UINT32_MAX; ++i)
+        bytes += entries[i].name_length < UNUSED ? entries[i].name_length + 1 : UINT32_MAX;
+    return bytes <= UINT32_MAX ? bytes : 0;
+}
+
+// The entries in address order, as the lines take them: the first one of
+// each address goes where the last line has room, or at the start of the
+// next line.
+struct line_packer {
+    const symbol_entry *entries;
+    const uint32_t *order; // null: entries are in address order
+    size_t count;
+    size_t k = 0;       // the next entry, in address order
+    size_t line = 0;    // the line of the last entry placed
+    size_t at = 0;      // where in it that entry begins
+    size_t used = 0;    // the bytes of that line in use
+    bool any = false;   // whether an entry has been placed
+    bool first = false; // whether the entry just taken is the first of its address
+
+    // The next entry, placed when it is the first of its address; null at
+    // the end.
+    const symbol_entry *next(size_t *index)
+    {
+        if (k == count)
+            return nullptr;
+        *index = order != nullptr ? order[k] : k;
+        const symbol_entry &e = entries[*index];
+        first = k == 0 || e.address != entries[order != nullptr ? order[k - 1] : k - 1].address;
+        ++k;
+        if (first) {
+            size_t bytes = entry_bytes(e.name_length);
+            if (any && used + bytes > LINE_BYTES) {
+                ++line;
+                used = 0;
+            }
+            at = used;
+            used += bytes;
+            any = true;
+        }
+        return &e;
+    }
+    size_t lines() const { return any ? line + 1 : 0; }
+};
+
+// The sizes of the levels of the index and where each begins.
+void plan_levels(symbol_table *t, size_t lines)
+{
+    size_t at = 0;
+    for (size_t size = lines; size != 0 && t->levels < SYMBOL_LEVELS; size = whole_lines(size)) {
+        t->level_start[t->levels] = at;
+        t->level_size[t->levels++] = size;
+        at += whole_lines(size) * LINE_FIRSTS;
+        if (size <= LINE_FIRSTS)
+            break;
+    }
+}
+
+bool allocate(symbol_table *t, size_t lines, size_t name_bytes, size_t count)
+{
+    plan_levels(t, lines);
+    size_t index_lines = t->levels == 0 ? 0 : whole_lines(t->level_start[t->levels - 1]) + 1;
+    t->lines = static_cast<unsigned char *>(std::aligned_alloc(LINE_BYTES, (lines + 1) * LINE_BYTES));
+    t->index = static_cast<uint32_t *>(std::aligned_alloc(LINE_BYTES, (index_lines + 1) * LINE_BYTES));
+    t->names = static_cast<char *>(std::malloc(name_bytes));
     t->sized = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
     t->reach = static_cast<uint64_t *>(std::malloc(count * sizeof(uint64_t) + 1));
-    t->names = static_cast<char *>(std::malloc(name_bytes + 1));
-    t->sorted_names = static_cast<char *>(std::malloc(name_bytes + 1));
-    return t->by_address != nullptr && t->keys != nullptr && t->firsts != nullptr && t->sized != nullptr &&
-           t->reach != nullptr && t->names != nullptr && t->sorted_names != nullptr;
+    return t->lines != nullptr && t->index != nullptr && t->names != nullptr && t->sized != nullptr &&
+           t->reach != nullptr;
+}
+
+// Copies a name with a zero after it to p; returns p.
+char *copy_name(char *p, const symbol_entry &e)
+{
+    std::memcpy(p, e.name, e.name_length);
+    p[e.name_length] = '\0';
+    return p;
+}
+
+// Writes the entry of the first symbol of an address at p; returns where
+// its name went.
+const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint32_t *names_used)
+{
+    auto length = static_cast<uint32_t>(e.name_length);
+    write32(p, e.address);
+    write32(p + sizeof(uint32_t), length);
+    if (length <= LONGEST_IN_LINE)
+        return copy_name(reinterpret_cast<char *>(p + ENTRY_HEAD), e);
+    write32(p + ENTRY_HEAD, *names_used);
+    *names_used += length + 1;
+    return copy_name(t->names + *names_used - length - 1, e);
+}
+
+// Fills the lines, names and the sized symbols.
+void add_entries(symbol_table *t, line_packer packer)
+{
+    std::memset(t->lines, 0xFF, t->line_count * LINE_BYTES); // every length UNUSED
+    uint32_t names_used = 0;
+    size_t i = 0;
+    while (const symbol_entry *e = packer.next(&i)) {
+        const char *name = nullptr;
+        if (packer.first) {
+            ++t->unique;
+            if (packer.at == 0)
+                t->index[packer.line] = e->address;
+            name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, &names_used);
+        } else if (e->size != 0) {
+            name = copy_name(t->names + names_used, *e);
+            names_used += static_cast<uint32_t>(e->name_length) + 1;
+        }
+        t->longest_name = std::max(t->longest_name, static_cast<uint32_t>(e->name_length));
+        if (e->size != 0)
+            t->sized[t->sized_count++] = {name, static_cast<uint32_t>(e->name_length), e->address, e->size,
+                                          static_cast<uint32_t>(i)};
+    }
+}
+
+// The levels above level 0, each level filled up, and the reaches.
+void add_indexes(symbol_table *t)
+{
+    for (int level = 0; level < t->levels; ++level) {
+        uint32_t *at = t->index + t->level_start[level];
+        size_t size = t->level_size[level];
+        for (size_t k = size; k < whole_lines(size) * LINE_FIRSTS; ++k)
+            at[k] = at[size - 1];
+        if (level + 1 < t->levels)
+            for (size_t k = 0; k < t->level_size[level + 1]; ++k)
+                t->index[t->level_start[level + 1] + k] = at[k * LINE_FIRSTS];
+    }
+    uint64_t reach = 0;
+    for (size_t k = 0; k < t->sized_count; ++k) {
+        reach = std::max(reach, uint64_t{t->sized[k].address} + t->sized[k].size);
+        t->reach[k] = reach;
+    }
 }
 
 } // namespace
@@ -69,93 +227,74 @@ void symbol_table_init(symbol_table *t) { std::memset(t, 0, sizeof *t); }
 int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count)
 {
     symbol_table_free(t);
-    for (size_t i = 0; i < count; ++i)
-        if (entries[i].name_length >= UINT32_MAX / 4)
-            return -1;
-    if (count > UINT32_MAX || !allocate(t, entries, count)) {
+    size_t name_bytes = names_bytes(entries, count);
+    bool failed = count > UINT32_MAX || name_bytes == 0;
+    uint32_t *order = failed ? nullptr : sorted_order(entries, count, &failed);
+    line_packer packer{entries, order, count};
+    size_t index = 0;
+    while (!failed && packer.next(&index) != nullptr) {
+    }
+    if (failed || !allocate(t, packer.lines(), name_bytes, count)) {
+        std::free(order);
         symbol_table_free(t);
         return -1;
     }
-    char *name = t->names;
-    for (size_t i = 0; i < count; ++i) {
-        const symbol_entry &e = entries[i];
-        std::memcpy(name, e.name, e.name_length);
-        name[e.name_length] = '\0';
-        symbol s{name, static_cast<uint32_t>(e.name_length), e.address, e.size, static_cast<uint32_t>(i)};
-        t->longest_name = std::max(t->longest_name, s.name_length);
-        t->by_address[t->count++] = s;
-        if (e.size != 0)
-            t->sized[t->sized_count++] = s;
-        name += e.name_length + 1;
-    }
-    // Symbol files are mostly in address order already.
-    if (!std::is_sorted(t->by_address, t->by_address + t->count, before))
-        std::sort(t->by_address, t->by_address + t->count, before);
-    uint32_t at = 0;
-    for (size_t i = 0; i < t->count; ++i) {
-        const symbol &s = t->by_address[i];
-        t->keys[i] = uint64_t{s.address} << 32 | at;
-        std::memcpy(t->sorted_names + at, s.name, s.name_length);
-        at += s.name_length;
-    }
-    t->keys[t->count] = at;
-    for (size_t i = 0; i < t->count; i += SYMBOL_BLOCK)
-        t->firsts[i / SYMBOL_BLOCK] = t->by_address[i].address;
-    if (!std::is_sorted(t->sized, t->sized + t->sized_count, before))
-        std::sort(t->sized, t->sized + t->sized_count, before);
-    uint64_t reach = 0;
-    for (size_t i = 0; i < t->sized_count; ++i) {
-        reach = std::max(reach, uint64_t{t->sized[i].address} + t->sized[i].size);
-        t->reach[i] = reach;
-    }
+    t->count = count;
+    t->line_count = packer.lines();
+    add_entries(t, line_packer{entries, order, count});
+    std::free(order);
+    add_indexes(t);
     return 0;
 }
 
 void symbol_table_free(symbol_table *t)
 {
-    std::free(t->by_address);
-    std::free(t->keys);
-    std::free(t->firsts);
+    std::free(t->lines);
+    std::free(t->index);
+    std::free(t->names);
     std::free(t->sized);
     std::free(t->reach);
-    std::free(t->names);
-    std::free(t->sorted_names);
     symbol_table_init(t);
 }
 
 namespace {
 
-// The position in by_address of the first symbol at address, count when
-// there is none.
-size_t index_at(const symbol_table &t, uint32_t address)
+// The line that holds address's entry if any line does: the last one whose
+// first address is not above it. From the top level down, the last address
+// not above it in the chosen cache line of a level chooses the cache line
+// of the level below. Null when no line can.
+const unsigned char *line_for(const symbol_table &t, uint32_t address)
 {
-    // The block whose first address is the last one below address holds the
-    // first symbol at address, if any: its first symbol, or the next block's.
-    size_t blocks = (t.count + SYMBOL_BLOCK - 1) / SYMBOL_BLOCK;
-    size_t block = lower_bound_of(t.firsts, blocks, address);
-    size_t start = block > 0 ? (block - 1) * SYMBOL_BLOCK : 0;
-    size_t end = std::min(t.count, start + SYMBOL_BLOCK + 1);
-    size_t first = start + lower_bound_of(t.keys + start, end - start, address);
-    return first < t.count && address_of(t.keys[first]) == address ? first : t.count;
+    size_t at = 0; // the chosen cache line of the level
+    for (int level = t.levels; level-- > 0;) {
+        size_t count = count_not_above_in_line(t.index + t.level_start[level] + at * LINE_FIRSTS, address);
+        if (count == 0)
+            return nullptr; // only at the top: address is below every line
+        at = std::min(at * LINE_FIRSTS + count, t.level_size[level]) - 1;
+    }
+    return t.levels == 0 ? nullptr : t.lines + at * LINE_BYTES;
 }
 
 } // namespace
 
 bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length)
 {
-    size_t i = index_at(t, address);
-    if (i == t.count)
+    const unsigned char *line = line_for(t, address);
+    if (line == nullptr)
         return false;
-    auto at = static_cast<uint32_t>(t.keys[i]);
-    *name = t.sorted_names + at;
-    *length = static_cast<uint32_t>(t.keys[i + 1]) - at;
-    return true;
-}
-
-const symbol *symbol_at(const symbol_table &t, uint32_t address)
-{
-    size_t i = index_at(t, address);
-    return i < t.count ? &t.by_address[i] : nullptr;
+    for (size_t at = 0; at + ENTRY_HEAD <= LINE_BYTES;) {
+        uint32_t entry_address = read32(line + at), entry_length = read32(line + at + sizeof(uint32_t));
+        if (entry_length == UNUSED || entry_address > address)
+            return false;
+        if (entry_address == address) {
+            *length = entry_length;
+            *name = entry_length <= LONGEST_IN_LINE ? reinterpret_cast<const char *>(line + at + ENTRY_HEAD)
+                                                    : t.names + read32(line + at + ENTRY_HEAD);
+            return true;
+        }
+        at += entry_bytes(entry_length);
+    }
+    return false;
 }
 
 const symbol *symbol_holding(const symbol_table &t, uint32_t address)

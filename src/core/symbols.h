@@ -1,6 +1,7 @@
 // Names for addresses: a table of symbols, each a name, an address and a
-// size in bytes (0 when unknown), looked up by address with binary
-// searches over sorted copies.
+// size in bytes (0 when unknown), looked up by address in sorted arrays:
+// the exact names through an index that reads one cache line a level, the
+// sized symbols by binary search.
 #pragma once
 
 #include <cstddef>
@@ -24,20 +25,33 @@ struct symbol {
     uint32_t order; // the entry's position, which decides between equals
 };
 
+// Levels of the index above the lines of a table: sixteen to the power of
+// this is more lines than any table has.
+inline constexpr int SYMBOL_LEVELS = 9;
+
 struct symbol_table {
-    symbol *by_address; // every symbol, by address, then order
-    // Per symbol of by_address, its address in the high half and where its
-    // name starts in sorted_names in the low half, one more at the end: the
-    // search and the name read few cache lines.
-    uint64_t *keys;
-    uint32_t *firsts; // the address of every SYMBOL_BLOCK-th symbol, searched first
-    size_t count;
+    size_t count;  // the symbols given
+    size_t unique; // the addresses that have a symbol
+    // The first symbol given for each of those addresses, in address order,
+    // packed into cache lines that each begin with an entry: its address,
+    // its name's length, then the name and a zero, or for a name too long
+    // for a line where it is in names.
+    unsigned char *lines;
+    size_t line_count;
+    // Above the lines, levels of first addresses in cache lines of
+    // sixteen: level 0 has every line's first address, each level above it
+    // the first address of every cache line of the level below, and the top
+    // level fits one cache line. Each level is filled up to whole cache
+    // lines with its last address.
+    uint32_t *index;
+    size_t level_start[SYMBOL_LEVELS]; // where each level begins in index
+    size_t level_size[SYMBOL_LEVELS];  // its addresses before the filling
+    int levels;
+    char *names;     // long names and the other sized symbols' names, each ending with a zero
     symbol *sized;   // the symbols of known size, by address, then order
     uint64_t *reach; // per sized symbol, the largest end of it and those before
     size_t sized_count;
-    char *names;
     uint32_t longest_name; // the length of the longest name
-    char *sorted_names;    // the names again, in address order
 };
 
 void symbol_table_init(symbol_table *t);
@@ -48,12 +62,8 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
 
 void symbol_table_free(symbol_table *t);
 
-// The symbol whose address is exactly address, the first given of several;
-// null when none is.
-const symbol *symbol_at(const symbol_table &t, uint32_t address);
-
-// The name of the symbol symbol_at finds, with its length; false when
-// there is none. It reads fewer cache lines than symbol_at.
+// The name of the symbol whose address is exactly address, the first given
+// of several, with its length; false when there is none.
 bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length);
 
 // The smallest symbol of known size that holds address, the first given of

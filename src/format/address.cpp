@@ -65,9 +65,10 @@ int32_t fmt_address(char *buf, uint32_t value, const disasm_options &opts)
 
 int32_t write_lights(char *buf, uint32_t address, const symbol_table *symbols)
 {
-    if (symbols != nullptr && symbols->count != 0)
-        if (const symbol *s = symbol_at(*symbols, address))
-            return write_name(buf, *s);
+    const char *name = nullptr;
+    uint32_t length = 0;
+    if (symbols != nullptr && symbols->count != 0 && symbol_name_at(*symbols, address, &name, &length))
+        return write_span(buf, name, length);
     int32_t n = write_text(buf, "(*(Lightsn*)");
     n += write_0x(buf + n, address, 8);
     return n + write_text(buf + n, ")");

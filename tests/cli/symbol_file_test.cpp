@@ -84,7 +84,10 @@ TEST(symbol_file, FilesInOrderEmptyAndMissing)
     symbol_table_init(&t);
     ASSERT_EQ(load_symbol_files(&t, paths, 3, "tessel.f3dex"), 0);
     ASSERT_EQ(t.count, 3u);
-    EXPECT_STREQ(symbol_at(t, 0x100)->name, "a"); // the first file's comes first
+    const char *name = nullptr;
+    uint32_t length = 0;
+    ASSERT_TRUE(symbol_name_at(t, 0x100, &name, &length));
+    EXPECT_EQ(std::string(name, length), "a"); // the first file's comes first
     EXPECT_STREQ(symbol_holding(t, 0x10F)->name, "a");
     symbol_table_free(&t);
 

@@ -25,8 +25,9 @@ struct table_fixture {
     ~table_fixture() { symbol_table_free(&t); }
     std::string at(uint32_t address) const
     {
-        const symbol *s = symbol_at(t, address);
-        return s != nullptr ? s->name : "";
+        const char *name = nullptr;
+        uint32_t length = 0;
+        return symbol_name_at(t, address, &name, &length) ? std::string(name, length) : "";
     }
     std::string holding(uint32_t address) const
     {
@@ -72,27 +73,38 @@ TEST(symbols, SizedSymbolsHoldTheirBytes)
         EXPECT_EQ(f.holding(c.address), c.holder) << std::hex << c.address;
 }
 
-// Many symbols, with runs of one address longer than the search's blocks:
-// every address finds the first symbol given for it, as a walk over all
-// of them does.
+// Many symbols, with runs of one address longer than a cache line of the
+// table holds, names of every length from none to past what fits in a
+// line, and a part given in falling order: every address finds the first
+// symbol given for it, as a walk over all of them does.
 TEST(symbols, ManySymbolsFindTheFirstGiven)
 {
     std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
     for (uint32_t k = 0; k < 1000; ++k) {
         uint32_t address = k < 300 ? 0x1000 + 8 * k : k < 500 ? 0x8000 : 0x9000 + 4 * (999 - k);
-        std::string name = "s";
-        name += std::to_string(k);
-        symbols.push_back({name, {address, 0}});
+        std::string name; // every seventh name is empty
+        if (k % 7 != 0) {
+            name = "s";
+            name += std::to_string(k);
+            name.append(k % 80, 'x');
+        }
+        symbols.push_back({name, {address, k % 3 == 0 ? 4u : 0u}});
     }
     table_fixture f(symbols);
     for (uint32_t address = 0xFF8; address < 0xA000; address += 4) {
-        std::string expected;
+        std::string expected = "(none)";
         for (const auto &[name, where] : symbols)
             if (where.first == address) {
                 expected = name;
                 break;
             }
-        ASSERT_EQ(f.at(address), expected) << std::hex << address;
+        const char *name = nullptr;
+        uint32_t length = 0;
+        bool found = symbol_name_at(f.t, address, &name, &length);
+        ASSERT_EQ(found ? std::string(name, length) : "(none)", expected) << std::hex << address;
+        if (found) {
+            ASSERT_EQ(name[length], '\0');
+        }
     }
 }
 
