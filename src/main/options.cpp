@@ -27,35 +27,35 @@ int answer(void (*print)(std::FILE *file, const char *program), const char *prog
 
 } // namespace
 
-int parse_number(const char *text, int32_t *out)
+int parse_number_span(const char *text, size_t length, int32_t *out)
 {
     uint32_t base = 10;
-    const char *digits = text;
-    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    size_t first = 0; // the first digit
+    if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         base = 16;
-        digits = text + 2;
-    } else if (text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+        first = 2;
+    } else if (length >= 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
         base = 2;
-        digits = text + 2;
-    } else if (text[0] == '0' && text[1] != '\0') {
+        first = 2;
+    } else if (length >= 2 && text[0] == '0') {
         base = 8;
-        digits = text + 1;
+        first = 1;
     }
-
-    // The first digit is required: an empty run of digits fails on its
-    // terminating zero.
+    // At least one digit, and nothing but digits of the base.
+    if (first == length)
+        return -1;
     uint32_t value = 0;
-    const char *p = digits;
-    do {
-        int digit = digit_value(*p);
+    for (size_t k = first; k < length; ++k) {
+        int digit = digit_value(text[k]);
         if (digit < 0 || static_cast<uint32_t>(digit) >= base)
             return -1;
         value = value * base + static_cast<uint32_t>(digit);
-        ++p;
-    } while (*p != '\0');
+    }
     *out = static_cast<int32_t>(value);
     return 0;
 }
+
+int parse_number(const char *text, int32_t *out) { return parse_number_span(text, std::strlen(text), out); }
 
 int parse_options(const char *program, int argc, char **argv, options *opts)
 {

@@ -44,6 +44,9 @@ inline int digit_value(char c)
 // 0 and the value in out, or -1 with out unchanged.
 int parse_number(const char *text, int32_t *out);
 
+// The same for the length characters of text, which need not end there.
+int parse_number_span(const char *text, size_t length, int32_t *out);
+
 // Scans and checks the arguments. Returns 0 for a listing to make; 1 once
 // the help or the version, asked for by the first argument, is printed on
 // standard output; or -1 after printing the usage text or the diagnostic,

@@ -2,10 +2,14 @@
 // in one pass, and the symbols of all files build one table.
 #include "main/symbol_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+
+#include <sys/stat.h>
 
 #include "main/options.h"
 
@@ -13,33 +17,43 @@ namespace tessel {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool starts_name(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool in_name(char c) { return starts_name(c) || (c >= '0' && c <= '9'); }
+// The classes of the characters of a symbol line.
+enum : unsigned char { BLANK = 1, NAME_START = 2, NAME = 4 };
 
-// A line's text once comments are taken out: the characters that count
-// (the line itself in the file when it has no /* */ comment, otherwise a
-// copy in buffer), and the text of its // comment.
-struct line_text {
-    const char *code;
-    size_t length;
-    const char *comment;
-    size_t comment_length;
-    bool too_long;
-    const char *first; // the first character of the code that is no blank, in the file
-    char buffer[4096];
-};
+constexpr std::array<unsigned char, 256> make_classes()
+{
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\r', '\f', '\v'})
+        classes[c] = BLANK;
+    for (int c = 0; c < 256; ++c) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (letter)
+            classes[c] = NAME_START | NAME;
+        else if (c >= '0' && c <= '9')
+            classes[c] = NAME;
+    }
+    return classes;
+}
+constexpr std::array<unsigned char, 256> CLASSES = make_classes();
+
+bool is(unsigned char character_class, char c)
+{
+    return (CLASSES[static_cast<unsigned char>(c)] & character_class) != 0;
+}
+bool is_blank(char c) { return is(BLANK, c); }
+
+const char *skip_blanks(const char *p, const char *end)
+{
+    while (p != end && is_blank(*p))
+        ++p;
+    return p;
+}
 
 // A number in the syntax of -a and -n, length characters of text.
 bool read_number(const char *text, size_t length, uint32_t *value)
 {
-    char digits[64];
     int32_t parsed = 0;
-    if (length == 0 || length >= sizeof digits)
-        return false;
-    std::memcpy(digits, text, length);
-    digits[length] = '\0';
-    if (parse_number(digits, &parsed) != 0)
+    if (parse_number_span(text, length, &parsed) != 0)
         return false;
     *value = static_cast<uint32_t>(parsed);
     return true;
@@ -51,11 +65,8 @@ bool read_size(const char *comment, size_t length, uint32_t *size)
 {
     *size = 0;
     const char *end = comment + length;
-    for (const char *p = comment; p != nullptr && p < end; ++p) {
-        p = static_cast<const char *>(memmem(p, static_cast<size_t>(end - p), "size:", 5));
-        if (p == nullptr)
-            break;
-        if (p > comment && !is_blank(p[-1]))
+    for (const char *p = comment; end - p >= 5; ++p) {
+        if (p[0] != 's' || std::memcmp(p, "size:", 5) != 0 || (p > comment && !is_blank(p[-1])))
             continue;
         const char *value = p + 5, *value_end = value;
         while (value_end < end && !is_blank(*value_end))
@@ -65,35 +76,99 @@ bool read_size(const char *comment, size_t length, uint32_t *size)
     return true;
 }
 
+// What the quick reading of a line found.
+enum quick_result {
+    QUICK_ENTRY,   // a symbol
+    QUICK_NOTHING, // a blank line, or one with only a // comment
+    QUICK_NO,      // a line for the full reading
+};
+
+// A // comment at p to the end of its line, with the size:N in it read
+// when size is not null; false when p is not at one or N is no number.
+bool comment_to_end(const char *p, const char *end, uint32_t *size, const char **next)
+{
+    if (end - p < 2 || p[0] != '/' || p[1] != '/')
+        return false;
+    const auto *newline = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char *stop = newline != nullptr ? newline : end;
+    if (size != nullptr && !read_size(p + 2, static_cast<size_t>(stop - p - 2), size))
+        return false;
+    *next = newline != nullptr ? newline + 1 : end;
+    return true;
+}
+
+// Reads in one go a line of the form most symbol files have throughout:
+// "NAME = VALUE;" with blanks anywhere between and a // comment after, or
+// a line that is blank but for a // comment. *next is where the next line
+// begins. Everything else, /* */ comments and faults among it, is left to
+// the full reading.
+quick_result quick_line(const char *p, const char *end, symbol_entry *e, const char **next)
+{
+    p = skip_blanks(p, end);
+    if (p == end || *p == '\n') {
+        *next = p == end ? end : p + 1;
+        return QUICK_NOTHING;
+    }
+    if (!is(NAME_START, *p))
+        return comment_to_end(p, end, nullptr, next) ? QUICK_NOTHING : QUICK_NO;
+    const char *name = p;
+    while (++p != end && is(NAME, *p)) {
+    }
+    *e = {name, static_cast<size_t>(p - name), 0, 0};
+    p = skip_blanks(p, end);
+    if (p == end || *p != '=')
+        return QUICK_NO;
+    const char *value = p = skip_blanks(p + 1, end);
+    while (p != end && !is_blank(*p) && *p != ';' && *p != '\n' && *p != '/')
+        ++p;
+    if (!read_number(value, static_cast<size_t>(p - value), &e->address))
+        return QUICK_NO;
+    p = skip_blanks(p, end);
+    if (p == end || *p != ';')
+        return QUICK_NO;
+    p = skip_blanks(p + 1, end);
+    if (p == end || *p == '\n') {
+        *next = p == end ? end : p + 1;
+        return QUICK_ENTRY;
+    }
+    return comment_to_end(p, end, &e->size, next) ? QUICK_ENTRY : QUICK_NO;
+}
+
+// A line's text once comments are taken out: its characters that count,
+// copied into buffer, and the text of its // comment.
+struct line_text {
+    const char *code;
+    size_t length;
+    const char *comment;
+    size_t comment_length;
+    bool too_long;
+    const char *first; // the first character of the code that is no blank, in the file
+    char buffer[4096];
+};
+
 // Takes "NAME = VALUE;" apart; false when the text is not of that form.
 bool read_assignment(const line_text &line, const char *name_in_file, symbol_entry *e)
 {
     const char *p = line.code, *end = line.code + line.length;
-    if (p == end || !starts_name(*p))
+    if (p == end || !is(NAME_START, *p))
         return false;
     const char *name = p;
-    while (p != end && in_name(*p))
+    while (p != end && is(NAME, *p))
         ++p;
     e->name = name_in_file;
     e->name_length = static_cast<size_t>(p - name);
-    while (p != end && is_blank(*p))
-        ++p;
+    p = skip_blanks(p, end);
     if (p == end || *p++ != '=')
         return false;
-    while (p != end && is_blank(*p))
-        ++p;
-    const char *value = p;
+    const char *value = p = skip_blanks(p, end);
     while (p != end && !is_blank(*p) && *p != ';')
         ++p;
     if (!read_number(value, static_cast<size_t>(p - value), &e->address))
         return false;
-    while (p != end && is_blank(*p))
-        ++p;
+    p = skip_blanks(p, end);
     if (p == end || *p++ != ';')
         return false;
-    while (p != end && is_blank(*p))
-        ++p;
-    return p == end && read_size(line.comment, line.comment_length, &e->size);
+    return skip_blanks(p, end) == end && read_size(line.comment, line.comment_length, &e->size);
 }
 
 // The state of a file's reading: where it is, and whether a /* */
@@ -107,44 +182,9 @@ struct reader {
     size_t block_line; // where the open /* */ comment began
 };
 
-// A line without a /* */ comment, taken as it stands in the file: most
-// lines of a symbol file. False when the line needs the slow path.
-bool plain_line(const reader &r, line_text *line)
+// Gathers the line at r->at with its comments taken out.
+void gather_line(reader *r, line_text *line)
 {
-    const char *start = r.text + r.at;
-    size_t rest = r.length - r.at;
-    const char *newline = static_cast<const char *>(std::memchr(start, '\n', rest));
-    size_t length = newline != nullptr ? static_cast<size_t>(newline - start) : rest;
-    const char *slash = static_cast<const char *>(std::memchr(start, '/', length));
-    if (r.in_block || (slash != nullptr && slash + 1 < start + length && slash[1] == '*'))
-        return false;
-    bool comment = slash != nullptr && slash + 1 < start + length && slash[1] == '/';
-    if (slash != nullptr && !comment)
-        return false;
-    line->code = start;
-    line->length = comment ? static_cast<size_t>(slash - start) : length;
-    line->comment = comment ? slash + 2 : nullptr;
-    line->comment_length = comment ? static_cast<size_t>(start + length - slash - 2) : 0;
-    line->too_long = false;
-    line->first = nullptr;
-    for (const char *c = start; c < start + line->length && line->first == nullptr; ++c)
-        if (!is_blank(*c))
-            line->first = c;
-    return true;
-}
-
-// Gathers the next line of the file with its comments taken out. False at
-// the end.
-bool next_line(reader *r, line_text *line)
-{
-    if (r->at >= r->length)
-        return false;
-    if (plain_line(*r, line)) {
-        size_t end = line->comment != nullptr ? static_cast<size_t>(line->comment - r->text) + line->comment_length
-                                              : r->at + line->length;
-        r->at = end + 1; // the newline
-        return true;
-    }
     line->code = line->buffer;
     line->length = 0;
     line->comment = nullptr;
@@ -180,8 +220,41 @@ bool next_line(reader *r, line_text *line)
         }
     }
     ++r->at; // the newline
-    return true;
 }
+
+// Reads the line at r->at in full: 0 with *e a symbol, 2 for a line with
+// none, 1 for a line not of the form.
+int full_line(reader *r, line_text *line, symbol_entry *e)
+{
+    gather_line(r, line);
+    const char *end = line->code + line->length;
+    line->code = skip_blanks(line->code, end);
+    line->length = static_cast<size_t>(end - line->code);
+    while (line->length > 0 && is_blank(line->code[line->length - 1]))
+        --line->length;
+    if (line->length == 0 && !line->too_long)
+        return 2;
+    return !line->too_long && read_assignment(*line, line->first, e) ? 0 : 1;
+}
+
+// Symbols on their way to the vector, a block at a time.
+struct entry_batch {
+    vector *entries;
+    size_t count = 0;
+    symbol_entry held[256];
+
+    bool flush()
+    {
+        bool ok = count == 0 || vector_push_back(entries, count, held) != nullptr;
+        count = 0;
+        return ok;
+    }
+    bool add(const symbol_entry &e)
+    {
+        held[count++] = e;
+        return count < std::size(held) || flush();
+    }
+};
 
 } // namespace
 
@@ -189,23 +262,25 @@ int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_
 {
     reader r{text, length, 0, false, 1, 0};
     line_text line;
-    for (size_t number = 1; next_line(&r, &line); r.line = ++number) {
-        while (line.length > 0 && is_blank(line.code[0])) {
-            ++line.code;
-            --line.length;
-        }
-        while (line.length > 0 && is_blank(line.code[line.length - 1]))
-            --line.length;
-        if (line.length == 0 && !line.too_long)
-            continue;
+    entry_batch batch{entries, 0, {}};
+    for (size_t number = 1; r.at < r.length; r.line = ++number) {
         symbol_entry e{};
-        if (line.too_long || !read_assignment(line, line.first, &e)) {
+        const char *next = nullptr;
+        quick_result quick = r.in_block ? QUICK_NO : quick_line(text + r.at, text + length, &e, &next);
+        int full = 2;
+        if (quick != QUICK_NO)
+            r.at = static_cast<size_t>(next - text);
+        else
+            full = full_line(&r, &line, &e);
+        if (full == 1) {
             *bad_line = number;
-            return 1;
+            return batch.flush() ? 1 : -1;
         }
-        if (vector_push_back(entries, 1, &e) == nullptr)
+        if ((quick == QUICK_ENTRY || full == 0) && !batch.add(e))
             return -1;
     }
+    if (!batch.flush())
+        return -1;
     // A comment that never ends is an error where it begins.
     if (r.in_block) {
         *bad_line = r.block_line;
@@ -216,7 +291,19 @@ int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_
 
 namespace {
 
-// Appends the whole file to text; 0, or -1 with the error in result.
+// The bytes to read of a file at a time: a regular file's size and one
+// more, which finds its end in one read.
+size_t first_read_bytes(std::FILE *file)
+{
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        static_cast<uint64_t>(status.st_size) < SIZE_MAX)
+        return static_cast<size_t>(status.st_size) + 1;
+    return 65536;
+}
+
+// Appends the whole file to text, read straight into it; 0, or -1 with the
+// error in result.
 int read_whole_file(vector *text, const char *path, symbol_files_result *result)
 {
     std::FILE *file = std::fopen(path, "rb");
@@ -224,14 +311,19 @@ int read_whole_file(vector *text, const char *path, symbol_files_result *result)
         *result = {-1, result->file, 0, errno};
         return -1;
     }
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-        if (vector_push_back(text, got, block) == nullptr) {
+    size_t block = first_read_bytes(file);
+    for (bool more = true; more; block = 65536) {
+        uint64_t start = text->size;
+        auto *room = static_cast<unsigned char *>(vector_push_back(text, block, nullptr));
+        if (room == nullptr) {
             std::fclose(file);
             *result = {-2, result->file, 0, 0};
             return -1;
         }
+        size_t got = std::fread(room, 1, block, file);
+        vector_erase(text, start + got, block - got);
+        more = got == block;
+    }
     int error = std::ferror(file) ? errno : 0;
     std::fclose(file);
     if (error != 0) {

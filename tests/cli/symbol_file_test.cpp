@@ -1,9 +1,11 @@
 // Reading symbol files: the line forms that count and those that are
 // errors with their line numbers, comments of both kinds, the size
-// attribute, several files, an empty and a missing file.
+// attribute, several files, an empty and a missing file, and a pipe.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/cli_case.h"
@@ -76,6 +78,67 @@ TEST(symbol_file, BadLinesAndTheirNumbers)
     }
 }
 
+// Lines of the usual form are read in one go, all others in full; a /**/
+// before a line sends it to the full reading without changing what it
+// says, so both must agree on every line: hand-picked near misses and
+// random lines of the characters that matter.
+TEST(symbol_file, QuickAndFullReadingsAgree)
+{
+    std::vector<std::string> lines = {
+        "a = 1;",
+        "a=1;",
+        " \t\ra\v=\f1 ;\r",
+        "a = 0X1f; // size:0x10",
+        "a = 1; //size:2",
+        "a = 1; // xsize:1 size:2",
+        "a = 1; // size:",
+        "a = 1; // size:abc",
+        "a = 1; //\tsize:8\t",
+        "a = 09;",
+        "a = 0b2;",
+        "a = 0x1G;",
+        "a = 0x;",
+        "a = 1",
+        "a = 1;;",
+        "a = 1; b",
+        "a = 1;/",
+        "a = 1; / /",
+        "a = 1/;",
+        "a = 1//;",
+        "a = /**/1;",
+        "1a = 1;",
+        "$a = 1;",
+        "a b = 1;",
+        "// only a comment",
+        "   ",
+        "",
+        "a = 1;// size:0x10 size:1",
+        "_ = 0;",
+        std::string("a = 1\0;", 8),
+        std::string("a\0 = 1;", 8),
+        std::string("a = 1; // size:4\0", 18),
+    };
+    const char alphabet[] = {'a',  '_', '0', '1', 'x', 'b', '=', ';', ' ',
+                             '\t', '/', '*', 's', 'i', 'z', 'e', ':', '\0'};
+    uint32_t seed = 12345;
+    for (int k = 0; k < 20000; ++k) {
+        std::string line;
+        for (int n = static_cast<int>(seed >> 28); n-- > 0;) {
+            seed = seed * 1103515245 + 12345;
+            line += alphabet[(seed >> 16) % sizeof alphabet];
+        }
+        seed = seed * 1103515245 + 12345;
+        lines.push_back(line);
+    }
+    for (const std::string &line : lines)
+        for (const char *end : {"\n", ""}) {
+            parsed quick = parse(line + end), full = parse("/**/" + line + end);
+            ASSERT_EQ(quick.status, full.status) << line;
+            ASSERT_EQ(quick.bad_line, full.bad_line) << line;
+            ASSERT_EQ(quick.symbols, full.symbols) << line;
+        }
+}
+
 TEST(symbol_file, FilesInOrderEmptyAndMissing)
 {
     temp_file first("a = 0x100; // size:0x10\nb = 0x200;\n"), second("c = 0x100;\n"), empty("");
@@ -102,6 +165,39 @@ TEST(symbol_file, FilesInOrderEmptyAndMissing)
     testing::internal::CaptureStderr();
     EXPECT_EQ(load_symbol_files(&t, bad_paths, 2, "tessel.f3dex"), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "tessel.f3dex: " + bad.path + ":3: bad symbol line\n");
+}
+
+// A file that is no regular file, such as a pipe, is read a block at a
+// time to its end: many blocks' worth of symbols, the last one cut short.
+TEST(symbol_file, APipeIsReadToItsEnd)
+{
+    std::string text;
+    for (int k = 0; k < 20000; ++k)
+        text += "symbol_" + std::to_string(k) + " = " + std::to_string(8 * k) + ";\n";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread writer([&] {
+        for (size_t at = 0; at < text.size();) {
+            ssize_t n = write(ends[1], text.data() + at, std::min<size_t>(text.size() - at, 5000));
+            if (n <= 0)
+                break;
+            at += static_cast<size_t>(n);
+        }
+        close(ends[1]);
+    });
+    std::string path = "/dev/fd/" + std::to_string(ends[0]);
+    const char *paths[] = {path.c_str()};
+    symbol_table t;
+    symbol_table_init(&t);
+    EXPECT_EQ(read_symbol_files(&t, paths, 1).status, 0);
+    writer.join();
+    close(ends[0]);
+    EXPECT_EQ(t.count, 20000u);
+    const char *name = nullptr;
+    uint32_t length = 0;
+    ASSERT_TRUE(symbol_name_at(t, 8 * 19999, &name, &length));
+    EXPECT_EQ(std::string(name, length), "symbol_19999");
+    symbol_table_free(&t);
 }
 
 } // namespace
