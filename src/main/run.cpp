@@ -18,9 +18,10 @@ namespace {
 
 // Standard output is written in blocks of OUTPUT_BLOCK from a buffer that
 // also holds the listing of the commands that arrive before the input is
-// complete, up to OUTPUT_BUFFER.
+// complete, up to OUTPUT_BUFFER. A block small beside the processor's
+// caches leaves them to the tables of names for addresses.
 constexpr size_t OUTPUT_BUFFER = 1 << 22;
-constexpr size_t OUTPUT_BLOCK = 1 << 20;
+constexpr size_t OUTPUT_BLOCK = 1 << 17;
 
 bool block_loaded(void *context, const vector &bytes)
 {
