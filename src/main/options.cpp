@@ -27,7 +27,7 @@ int answer(void (*print)(std::FILE *file, const char *program), const char *prog
 
 } // namespace
 
-int parse_number_span(const char *text, size_t length, int32_t *out)
+size_t scan_number(const char *text, size_t length, uint32_t *out)
 {
     uint32_t base = 10;
     size_t first = 0; // the first digit
@@ -41,16 +41,29 @@ int parse_number_span(const char *text, size_t length, int32_t *out)
         base = 8;
         first = 1;
     }
-    // At least one digit, and nothing but digits of the base.
-    if (first == length)
-        return -1;
     uint32_t value = 0;
-    for (size_t k = first; k < length; ++k) {
+    size_t k = first;
+    for (; k < length; ++k) {
         int digit = digit_value(text[k]);
         if (digit < 0 || static_cast<uint32_t>(digit) >= base)
-            return -1;
+            break;
         value = value * base + static_cast<uint32_t>(digit);
     }
+    // A prefix needs a digit after it, except the 0 of octal, which is
+    // the number 0 on its own.
+    if (k == first) {
+        *out = 0;
+        return base == 8 ? 1 : 0;
+    }
+    *out = value;
+    return k;
+}
+
+int parse_number_span(const char *text, size_t length, int32_t *out)
+{
+    uint32_t value = 0;
+    if (length == 0 || scan_number(text, length, &value) != length)
+        return -1;
     *out = static_cast<int32_t>(value);
     return 0;
 }

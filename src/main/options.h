@@ -27,18 +27,26 @@ struct options {
 // Releases what parse_options kept in opts, whatever it returned.
 void options_free(options *opts);
 
-// The value of a hexadecimal digit, '0' to '9', 'a' to 'f' or 'A' to 'F';
-// -1 for any other character.
-inline int digit_value(char c)
+// The value of each character as a hexadecimal digit, '0' to '9', 'a' to
+// 'f' or 'A' to 'F'; -1 for any other character.
+struct digit_values {
+    signed char of[256];
+};
+
+constexpr digit_values make_digit_values()
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    digit_values d{};
+    for (int c = 0; c < 256; ++c)
+        d.of[c] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
+                                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                  : -1);
+    return d;
 }
+
+inline constexpr digit_values DIGIT_VALUES = make_digit_values();
+
+inline int digit_value(char c) { return DIGIT_VALUES.of[static_cast<unsigned char>(c)]; }
 
 // Reads a non-negative number with an optional 0x, 0b or 0 base prefix;
 // 0 and the value in out, or -1 with out unchanged.
@@ -46,6 +54,12 @@ int parse_number(const char *text, int32_t *out);
 
 // The same for the length characters of text, which need not end there.
 int parse_number_span(const char *text, size_t length, int32_t *out);
+
+// The number that begins the length characters of text, as parse_number
+// reads it: the characters it takes, with its value in out; 0 when no
+// number begins there. A text is a number when the number at its start
+// takes all of it.
+size_t scan_number(const char *text, size_t length, uint32_t *out);
 
 // Scans and checks the arguments. Returns 0 for a listing to make; 1 once
 // the help or the version, asked for by the first argument, is printed on

@@ -118,12 +118,12 @@ quick_result quick_line(const char *p, const char *end, symbol_entry *e, const c
     p = skip_blanks(p, end);
     if (p == end || *p != '=')
         return QUICK_NO;
-    const char *value = p = skip_blanks(p + 1, end);
-    while (p != end && !is_blank(*p) && *p != ';' && *p != '\n' && *p != '/')
-        ++p;
-    if (!read_number(value, static_cast<size_t>(p - value), &e->address))
+    p = skip_blanks(p + 1, end);
+    // A number followed by anything but a blank or the semicolon is none.
+    size_t digits = scan_number(p, static_cast<size_t>(end - p), &e->address);
+    if (digits == 0)
         return QUICK_NO;
-    p = skip_blanks(p, end);
+    p = skip_blanks(p + digits, end);
     if (p == end || *p != ';')
         return QUICK_NO;
     p = skip_blanks(p + 1, end);
