@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "main/options.h"
 
@@ -291,88 +295,108 @@ int parse_symbols(const char *text, size_t length, vector *entries, size_t *bad_
 
 namespace {
 
-// The bytes to read of a file at a time: a regular file's size and one
-// more, which finds its end in one read.
-size_t first_read_bytes(std::FILE *file)
+// The text of one symbol file: a regular file mapped into memory, where
+// its pages come from the system's cache without being copied or faulted
+// in one by one; anything else read whole.
+struct file_text {
+    const char *begin;
+    size_t length;
+    void *mapped; // the mapping, null when the file was read
+    vector read;  // the bytes read, when it was
+};
+
+void file_text_free(file_text *f)
 {
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-        static_cast<uint64_t>(status.st_size) < SIZE_MAX)
-        return static_cast<size_t>(status.st_size) + 1;
-    return 65536;
+    if (f->mapped != nullptr)
+        munmap(f->mapped, f->length);
+    vector_free(&f->read);
 }
 
-// Appends the whole file to text, read straight into it; 0, or -1 with the
-// error in result.
-int read_whole_file(vector *text, const char *path, symbol_files_result *result)
+bool map_file(file_text *f, int fd)
 {
-    std::FILE *file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        *result = {-1, result->file, 0, errno};
-        return -1;
-    }
-    size_t block = first_read_bytes(file);
-    for (bool more = true; more; block = 65536) {
-        uint64_t start = text->size;
-        auto *room = static_cast<unsigned char *>(vector_push_back(text, block, nullptr));
-        if (room == nullptr) {
-            std::fclose(file);
-            *result = {-2, result->file, 0, 0};
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
+        static_cast<uint64_t>(status.st_size) > SIZE_MAX)
+        return false;
+    auto length = static_cast<size_t>(status.st_size);
+    int flags = MAP_PRIVATE;
+#ifdef MAP_POPULATE
+    flags |= MAP_POPULATE;
+#endif
+    void *mapped = mmap(nullptr, length, PROT_READ, flags, fd, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    *f = {static_cast<const char *>(mapped), length, mapped, f->read};
+    return true;
+}
+
+// Reads what is left of the file a block at a time; 0, or an errno, or -1
+// when memory ran out.
+int read_file(file_text *f, int fd)
+{
+    constexpr size_t BLOCK = 65536;
+    for (;;) {
+        uint64_t start = f->read.size;
+        auto *room = static_cast<char *>(vector_push_back(&f->read, BLOCK, nullptr));
+        if (room == nullptr)
             return -1;
-        }
-        size_t got = std::fread(room, 1, block, file);
-        vector_erase(text, start + got, block - got);
-        more = got == block;
+        ssize_t got = read(fd, room, BLOCK);
+        size_t kept = got > 0 ? static_cast<size_t>(got) : 0;
+        vector_erase(&f->read, start + kept, BLOCK - kept);
+        if (got < 0 && errno != EINTR)
+            return errno != 0 ? errno : EIO;
+        if (got == 0)
+            break;
     }
-    int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) {
-        *result = {-1, result->file, 0, error};
-        return -1;
-    }
+    f->begin = reinterpret_cast<const char *>(f->read.begin);
+    f->length = f->read.size;
     return 0;
 }
 
-// The symbols of every file, their names in text, which holds the files
-// one after the other, ending at ends.
-symbol_files_result parse_files(const vector &text, const size_t *ends, size_t count, vector *entries)
+// The text of the file at path; 0, or -1 with the error in result.
+int open_text(file_text *f, const char *path, symbol_files_result *result)
 {
-    size_t start = 0;
-    for (size_t i = 0; i < count; ++i) {
-        size_t bad_line = 0;
-        const char *begin = reinterpret_cast<const char *>(text.begin) + start;
-        int status = parse_symbols(begin, ends[i] - start, entries, &bad_line);
-        if (status != 0)
-            return {status > 0 ? 1 : -2, i, bad_line, 0};
-        start = ends[i];
+    *f = {nullptr, 0, nullptr, {}};
+    vector_init(&f->read, 1);
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *result = {-1, result->file, 0, errno};
+        return -1;
     }
-    return {0, 0, 0, 0};
+    errno = 0;
+    int error = map_file(f, fd) ? 0 : read_file(f, fd);
+    close(fd);
+    if (error != 0)
+        *result = {error < 0 ? -2 : -1, result->file, 0, error < 0 ? 0 : error};
+    return error != 0 ? -1 : 0;
 }
 
 } // namespace
 
 symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count)
 {
-    vector text, ends, entries;
-    vector_init(&text, 1);
-    vector_init(&ends, sizeof(size_t));
+    std::vector<file_text> texts(count);
+    vector entries;
     vector_init(&entries, sizeof(symbol_entry));
     symbol_files_result result{0, 0, 0, 0};
-    for (size_t i = 0; result.status == 0 && i < count; ++i) {
-        result.file = i;
-        if (read_whole_file(&text, paths[i], &result) != 0)
+    size_t opened = 0;
+    // Every file is found before any is read.
+    for (; opened < count; ++opened) {
+        result.file = opened;
+        if (open_text(&texts[opened], paths[opened], &result) != 0)
             break;
-        size_t end = text.size;
-        if (vector_push_back(&ends, 1, &end) == nullptr)
-            result = {-2, i, 0, 0};
     }
-    if (result.status == 0)
-        result = parse_files(text, reinterpret_cast<const size_t *>(ends.begin), count, &entries);
+    for (size_t i = 0; result.status == 0 && i < count; ++i) {
+        size_t bad_line = 0;
+        int status = parse_symbols(texts[i].begin, texts[i].length, &entries, &bad_line);
+        if (status != 0)
+            result = {status > 0 ? 1 : -2, i, bad_line, 0};
+    }
     if (result.status == 0 &&
         symbol_table_build(t, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size) != 0)
         result = {-2, 0, 0, 0};
-    vector_free(&text);
-    vector_free(&ends);
+    for (file_text &text : texts)
+        file_text_free(&text);
     vector_free(&entries);
     return result;
 }
