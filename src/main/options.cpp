@@ -27,6 +27,26 @@ int answer(void (*print)(std::FILE *file, const char *program), const char *prog
 
 } // namespace
 
+namespace {
+
+// The digits of base from text[k] on: where they end, with the value they
+// add to *value. One loop per base, whose multiplication the compiler makes
+// a shift where it can.
+template <uint32_t base> size_t scan_digits(const char *text, size_t k, size_t length, uint32_t *value)
+{
+    uint32_t v = *value;
+    for (; k < length; ++k) {
+        int digit = digit_value(text[k]);
+        if (digit < 0 || static_cast<uint32_t>(digit) >= base)
+            break;
+        v = v * base + static_cast<uint32_t>(digit);
+    }
+    *value = v;
+    return k;
+}
+
+} // namespace
+
 size_t scan_number(const char *text, size_t length, uint32_t *out)
 {
     uint32_t base = 10;
@@ -42,13 +62,10 @@ size_t scan_number(const char *text, size_t length, uint32_t *out)
         first = 1;
     }
     uint32_t value = 0;
-    size_t k = first;
-    for (; k < length; ++k) {
-        int digit = digit_value(text[k]);
-        if (digit < 0 || static_cast<uint32_t>(digit) >= base)
-            break;
-        value = value * base + static_cast<uint32_t>(digit);
-    }
+    size_t k = base == 16  ? scan_digits<16>(text, first, length, &value)
+               : base == 8 ? scan_digits<8>(text, first, length, &value)
+               : base == 2 ? scan_digits<2>(text, first, length, &value)
+                           : scan_digits<10>(text, first, length, &value);
     // A prefix needs a digit after it, except the 0 of octal, which is
     // the number 0 on its own.
     if (k == first) {

@@ -70,7 +70,10 @@ bool read_size(const char *comment, size_t length, uint32_t *size)
     *size = 0;
     const char *end = comment + length;
     for (const char *p = comment; end - p >= 5; ++p) {
-        if (p[0] != 's' || std::memcmp(p, "size:", 5) != 0 || (p > comment && !is_blank(p[-1])))
+        p = static_cast<const char *>(std::memchr(p, 's', static_cast<size_t>(end - p - 4)));
+        if (p == nullptr)
+            break;
+        if (std::memcmp(p, "size:", 5) != 0 || (p > comment && !is_blank(p[-1])))
             continue;
         const char *value = p + 5, *value_end = value;
         while (value_end < end && !is_blank(*value_end))
