@@ -142,11 +142,14 @@ void plan_levels(symbol_table *t, size_t lines)
     }
 }
 
-bool allocate(symbol_table *t, size_t lines, size_t name_bytes, size_t count)
+// Room for the most the entries can take: a line each at worst. Only what
+// is written of it takes memory.
+bool allocate(symbol_table *t, size_t name_bytes, size_t count)
 {
-    plan_levels(t, lines);
-    size_t index_lines = t->levels == 0 ? 0 : whole_lines(t->level_start[t->levels - 1]) + 1;
-    t->lines = static_cast<unsigned char *>(std::aligned_alloc(LINE_BYTES, (lines + 1) * LINE_BYTES));
+    symbol_table most{};
+    plan_levels(&most, count);
+    size_t index_lines = most.levels == 0 ? 0 : whole_lines(most.level_start[most.levels - 1]) + 1;
+    t->lines = static_cast<unsigned char *>(std::aligned_alloc(LINE_BYTES, (count + 1) * LINE_BYTES));
     t->index = static_cast<uint32_t *>(std::aligned_alloc(LINE_BYTES, (index_lines + 1) * LINE_BYTES));
     t->names = static_cast<char *>(std::malloc(name_bytes));
     t->sized = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
@@ -177,14 +180,21 @@ const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e
     return copy_name(t->names + *names_used - length - 1, e);
 }
 
+// Marks the rest of a line from used on as unused.
+void end_line(symbol_table *t, size_t line, size_t used)
+{
+    std::memset(t->lines + line * LINE_BYTES + used, 0xFF, LINE_BYTES - used); // every length UNUSED
+}
+
 // Fills the lines, names and the sized symbols.
 void add_entries(symbol_table *t, line_packer packer)
 {
-    std::memset(t->lines, 0xFF, t->line_count * LINE_BYTES); // every length UNUSED
     uint32_t names_used = 0;
     size_t i = 0;
-    while (const symbol_entry *e = packer.next(&i)) {
+    for (size_t line = 0, used = 0; const symbol_entry *e = packer.next(&i); line = packer.line, used = packer.used) {
         const char *name = nullptr;
+        if (packer.first && packer.line != line)
+            end_line(t, line, used);
         if (packer.first) {
             ++t->unique;
             if (packer.at == 0)
@@ -199,6 +209,9 @@ void add_entries(symbol_table *t, line_packer packer)
             t->sized[t->sized_count++] = {name, static_cast<uint32_t>(e->name_length), e->address, e->size,
                                           static_cast<uint32_t>(i)};
     }
+    t->line_count = packer.lines();
+    if (t->line_count != 0)
+        end_line(t, packer.line, packer.used);
 }
 
 // The levels above level 0, each level filled up, and the reaches.
@@ -230,19 +243,15 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
     size_t name_bytes = names_bytes(entries, count);
     bool failed = count > UINT32_MAX || name_bytes == 0;
     uint32_t *order = failed ? nullptr : sorted_order(entries, count, &failed);
-    line_packer packer{entries, order, count};
-    size_t index = 0;
-    while (!failed && packer.next(&index) != nullptr) {
-    }
-    if (failed || !allocate(t, packer.lines(), name_bytes, count)) {
+    if (failed || !allocate(t, name_bytes, count)) {
         std::free(order);
         symbol_table_free(t);
         return -1;
     }
     t->count = count;
-    t->line_count = packer.lines();
     add_entries(t, line_packer{entries, order, count});
     std::free(order);
+    plan_levels(t, t->line_count);
     add_indexes(t);
     return 0;
 }
