@@ -1,9 +1,9 @@
 // The symbol table: for each address that has a name, its first symbol as
-// an entry of cache lines in address order, with two levels of first
-// addresses above the lines, so that a look-up reads one line that the
-// nearest caches may not hold; for the sized symbols, the furthest end
-// reached so far, which bounds the walk back from an address to the
-// symbols that may hold it.
+// an entry of cache lines in address order, with levels of first addresses
+// above the lines, so that a look-up reads one line that the nearest
+// caches may not hold; for the sized symbols, the furthest end reached so
+// far, which bounds the walk back from an address to the symbols that may
+// hold it.
 #include "core/symbols.h"
 
 #include <algorithm>
@@ -16,16 +16,21 @@ namespace {
 
 constexpr size_t LINE_BYTES = 64;
 constexpr size_t LINE_FIRSTS = LINE_BYTES / sizeof(uint32_t);
-// An entry: the address and the name's length, then the name and a zero,
-// or where a name too long for a line is in names.
-constexpr size_t ENTRY_HEAD = 2 * sizeof(uint32_t);
-constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD - 1;
-// The length that marks the rest of a line as unused; no name is this long.
-constexpr uint32_t UNUSED = UINT32_MAX;
+// An entry: the address and a byte, then for a name that fits in a line
+// the name, the byte its length; for a longer one the byte LONG_NAME, the
+// length and where the name is in names. The byte UNUSED marks the rest of
+// a line as unused.
+constexpr size_t ENTRY_HEAD = sizeof(uint32_t) + 1;
+constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD;
+constexpr unsigned char LONG_NAME = 0xFE;
+constexpr unsigned char UNUSED = 0xFF;
+static_assert(LONGEST_IN_LINE < LONG_NAME);
+
+constexpr size_t LONG_ENTRY_BYTES = ENTRY_HEAD + 2 * sizeof(uint32_t);
 
 size_t entry_bytes(size_t name_length)
 {
-    return ENTRY_HEAD + (name_length <= LONGEST_IN_LINE ? name_length + 1 : sizeof(uint32_t));
+    return name_length <= LONGEST_IN_LINE ? ENTRY_HEAD + name_length : LONG_ENTRY_BYTES;
 }
 
 size_t whole_lines(size_t addresses) { return (addresses + LINE_FIRSTS - 1) / LINE_FIRSTS; }
@@ -86,7 +91,7 @@ size_t names_bytes(const symbol_entry *entries, size_t count)
 {
     size_t bytes = 1;
     for (size_t i = 0; i < count && bytes <= UINT32_MAX; ++i)
-        bytes += entries[i].name_length < UNUSED ? entries[i].name_length + 1 : UINT32_MAX;
+        bytes += entries[i].name_length < UINT32_MAX ? entries[i].name_length + 1 : UINT32_MAX;
     return bytes <= UINT32_MAX ? bytes : 0;
 }
 
@@ -166,24 +171,35 @@ char *copy_name(char *p, const symbol_entry &e)
     return p;
 }
 
+// Copies the entry's name with a zero after it into names; returns it.
+const char *add_name(symbol_table *t, const symbol_entry &e, uint32_t *names_used)
+{
+    char *name = copy_name(t->names + *names_used, e);
+    *names_used += static_cast<uint32_t>(e.name_length) + 1;
+    return name;
+}
+
 // Writes the entry of the first symbol of an address at p; returns where
-// its name went.
+// its name went, when it went to names.
 const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint32_t *names_used)
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
-    write32(p + sizeof(uint32_t), length);
-    if (length <= LONGEST_IN_LINE)
-        return copy_name(reinterpret_cast<char *>(p + ENTRY_HEAD), e);
-    write32(p + ENTRY_HEAD, *names_used);
-    *names_used += length + 1;
-    return copy_name(t->names + *names_used - length - 1, e);
+    if (length <= LONGEST_IN_LINE) {
+        p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
+        std::memcpy(p + ENTRY_HEAD, e.name, length);
+        return nullptr;
+    }
+    p[sizeof(uint32_t)] = LONG_NAME;
+    write32(p + ENTRY_HEAD, length);
+    write32(p + ENTRY_HEAD + sizeof(uint32_t), *names_used);
+    return add_name(t, e, names_used);
 }
 
 // Marks the rest of a line from used on as unused.
 void end_line(symbol_table *t, size_t line, size_t used)
 {
-    std::memset(t->lines + line * LINE_BYTES + used, 0xFF, LINE_BYTES - used); // every length UNUSED
+    std::memset(t->lines + line * LINE_BYTES + used, UNUSED, LINE_BYTES - used);
 }
 
 // Fills the lines, names and the sized symbols.
@@ -200,10 +216,10 @@ void add_entries(symbol_table *t, line_packer packer)
             if (packer.at == 0)
                 t->index[packer.line] = e->address;
             name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, &names_used);
-        } else if (e->size != 0) {
-            name = copy_name(t->names + names_used, *e);
-            names_used += static_cast<uint32_t>(e->name_length) + 1;
         }
+        // A sized symbol's name ends with a zero.
+        if (e->size != 0 && name == nullptr)
+            name = add_name(t, *e, &names_used);
         t->longest_name = std::max(t->longest_name, static_cast<uint32_t>(e->name_length));
         if (e->size != 0)
             t->sized[t->sized_count++] = {name, static_cast<uint32_t>(e->name_length), e->address, e->size,
@@ -292,16 +308,18 @@ bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, 
     if (line == nullptr)
         return false;
     for (size_t at = 0; at + ENTRY_HEAD <= LINE_BYTES;) {
-        uint32_t entry_address = read32(line + at), entry_length = read32(line + at + sizeof(uint32_t));
-        if (entry_length == UNUSED || entry_address > address)
+        uint32_t entry_address = read32(line + at);
+        unsigned char byte = line[at + sizeof(uint32_t)];
+        if (byte == UNUSED || entry_address > address)
             return false;
+        const unsigned char *rest = line + at + ENTRY_HEAD;
         if (entry_address == address) {
-            *length = entry_length;
-            *name = entry_length <= LONGEST_IN_LINE ? reinterpret_cast<const char *>(line + at + ENTRY_HEAD)
-                                                    : t.names + read32(line + at + ENTRY_HEAD);
+            bool in_line = byte != LONG_NAME;
+            *length = in_line ? byte : read32(rest);
+            *name = in_line ? reinterpret_cast<const char *>(rest) : t.names + read32(rest + sizeof(uint32_t));
             return true;
         }
-        at += entry_bytes(entry_length);
+        at += byte != LONG_NAME ? ENTRY_HEAD + byte : LONG_ENTRY_BYTES;
     }
     return false;
 }

@@ -33,9 +33,8 @@ struct symbol_table {
     size_t count;  // the symbols given
     size_t unique; // the addresses that have a symbol
     // The first symbol given for each of those addresses, in address order,
-    // packed into cache lines that each begin with an entry: its address,
-    // its name's length, then the name and a zero, or for a name too long
-    // for a line where it is in names.
+    // packed into cache lines that each begin with an entry: its address and
+    // its name, or for a name too long for a line where it is in names.
     unsigned char *lines;
     size_t line_count;
     // Above the lines, levels of first addresses in cache lines of
@@ -47,7 +46,7 @@ struct symbol_table {
     size_t level_start[SYMBOL_LEVELS]; // where each level begins in index
     size_t level_size[SYMBOL_LEVELS];  // its addresses before the filling
     int levels;
-    char *names;     // long names and the other sized symbols' names, each ending with a zero
+    char *names;     // the long names and those of sized symbols, each ending with a zero
     symbol *sized;   // the symbols of known size, by address, then order
     uint64_t *reach; // per sized symbol, the largest end of it and those before
     size_t sized_count;

@@ -102,9 +102,6 @@ TEST(symbols, ManySymbolsFindTheFirstGiven)
         uint32_t length = 0;
         bool found = symbol_name_at(f.t, address, &name, &length);
         ASSERT_EQ(found ? std::string(name, length) : "(none)", expected) << std::hex << address;
-        if (found) {
-            ASSERT_EQ(name[length], '\0');
-        }
     }
 }
 
