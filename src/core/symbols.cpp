@@ -61,22 +61,14 @@ size_t first_above(const symbol *s, size_t count, uint32_t address)
         std::upper_bound(s, s + count, address, [](uint32_t a, const symbol &b) { return a < b.address; }) - s);
 }
 
-// The entries in address order, then in the order given: null when they
-// are in that order already (symbol files mostly are), and in *failed
-// whether memory ran out.
-uint32_t *sorted_order(const symbol_entry *entries, size_t count, bool *failed)
+// The order of the entries by address, then in the order given; null
+// when memory ran out.
+uint32_t *sorted_order(const symbol_entry *entries, size_t count)
 {
-    *failed = false;
     auto by_address = [entries](uint32_t a, uint32_t b) {
         return entries[a].address != entries[b].address ? entries[a].address < entries[b].address : a < b;
     };
-    bool sorted = true;
-    for (size_t i = 1; i < count && sorted; ++i)
-        sorted = entries[i - 1].address <= entries[i].address;
-    if (sorted)
-        return nullptr;
-    auto *order = static_cast<uint32_t *>(std::malloc(count * sizeof(uint32_t)));
-    *failed = order == nullptr;
+    auto *order = static_cast<uint32_t *>(std::malloc(count * sizeof(uint32_t) + 1));
     if (order != nullptr) {
         for (size_t i = 0; i < count; ++i)
             order[i] = static_cast<uint32_t>(i);
@@ -85,14 +77,25 @@ uint32_t *sorted_order(const symbol_entry *entries, size_t count, bool *failed)
     return order;
 }
 
-// The bytes of every name with a zero after it, one more; 0 when that
-// would not fit the 32-bit positions of the entries.
-size_t names_bytes(const symbol_entry *entries, size_t count)
+// What one pass over the entries tells: the bytes of every name with a
+// zero after it, one more, 0 when that would not fit the 32-bit positions
+// of the entries; and whether they are in address order already, as
+// symbol files mostly are.
+struct entries_survey {
+    size_t name_bytes;
+    bool sorted;
+};
+
+entries_survey survey(const symbol_entry *entries, size_t count)
 {
-    size_t bytes = 1;
-    for (size_t i = 0; i < count && bytes <= UINT32_MAX; ++i)
-        bytes += entries[i].name_length < UINT32_MAX ? entries[i].name_length + 1 : UINT32_MAX;
-    return bytes <= UINT32_MAX ? bytes : 0;
+    entries_survey s{1, true};
+    for (size_t i = 0; i < count && s.name_bytes <= UINT32_MAX; ++i) {
+        s.name_bytes += entries[i].name_length < UINT32_MAX ? entries[i].name_length + 1 : UINT32_MAX;
+        s.sorted = s.sorted && (i == 0 || entries[i - 1].address <= entries[i].address);
+    }
+    if (s.name_bytes > UINT32_MAX)
+        s.name_bytes = 0;
+    return s;
 }
 
 // The entries in address order, as the lines take them: the first one of
@@ -212,7 +215,6 @@ void add_entries(symbol_table *t, line_packer packer)
         if (packer.first && packer.line != line)
             end_line(t, line, used);
         if (packer.first) {
-            ++t->unique;
             if (packer.at == 0)
                 t->index[packer.line] = e->address;
             name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, &names_used);
@@ -256,10 +258,11 @@ void symbol_table_init(symbol_table *t) { std::memset(t, 0, sizeof *t); }
 int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count)
 {
     symbol_table_free(t);
-    size_t name_bytes = names_bytes(entries, count);
-    bool failed = count > UINT32_MAX || name_bytes == 0;
-    uint32_t *order = failed ? nullptr : sorted_order(entries, count, &failed);
-    if (failed || !allocate(t, name_bytes, count)) {
+    entries_survey s = survey(entries, count);
+    bool failed = count > UINT32_MAX || s.name_bytes == 0;
+    uint32_t *order = failed || s.sorted ? nullptr : sorted_order(entries, count);
+    failed = failed || (!s.sorted && order == nullptr);
+    if (failed || !allocate(t, s.name_bytes, count)) {
         std::free(order);
         symbol_table_free(t);
         return -1;

@@ -30,9 +30,8 @@ struct symbol {
 inline constexpr int SYMBOL_LEVELS = 9;
 
 struct symbol_table {
-    size_t count;  // the symbols given
-    size_t unique; // the addresses that have a symbol
-    // The first symbol given for each of those addresses, in address order,
+    size_t count; // the symbols given
+    // The first symbol given for each address that has one, in address order,
     // packed into cache lines that each begin with an entry: its address and
     // its name, or for a name too long for a line where it is in names.
     unsigned char *lines;

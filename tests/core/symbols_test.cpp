@@ -75,8 +75,9 @@ TEST(symbols, SizedSymbolsHoldTheirBytes)
 
 // Many symbols, with runs of one address longer than a cache line of the
 // table holds, names of every length from none to past what fits in a
-// line, and a part given in falling order: every address finds the first
-// symbol given for it, as a walk over all of them does.
+// line, sized ones among them, and a part given in falling order: every
+// address finds the first symbol given for it and the smallest, first
+// sized one that holds it, as a walk over all of them does.
 TEST(symbols, ManySymbolsFindTheFirstGiven)
 {
     std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
@@ -88,20 +89,27 @@ TEST(symbols, ManySymbolsFindTheFirstGiven)
             name += std::to_string(k);
             name.append(k % 80, 'x');
         }
-        symbols.push_back({name, {address, k % 3 == 0 ? 4u : 0u}});
+        symbols.push_back({name, {address, k % 3 == 0 ? 4u + k % 5 * 8 : 0u}});
     }
     table_fixture f(symbols);
-    for (uint32_t address = 0xFF8; address < 0xA000; address += 4) {
-        std::string expected = "(none)";
-        for (const auto &[name, where] : symbols)
-            if (where.first == address) {
+    for (uint32_t address = 0xFF8; address < 0xA000; address += 2) {
+        std::string expected = "(none)", holder = "(none)";
+        uint32_t holder_size = 0;
+        for (const auto &[name, where] : symbols) {
+            if (where.first == address && expected == "(none)")
                 expected = name;
-                break;
+            bool holds = where.first <= address && address - where.first < where.second;
+            if (holds && (holder_size == 0 || where.second < holder_size)) {
+                holder = name;
+                holder_size = where.second;
             }
+        }
         const char *name = nullptr;
         uint32_t length = 0;
         bool found = symbol_name_at(f.t, address, &name, &length);
         ASSERT_EQ(found ? std::string(name, length) : "(none)", expected) << std::hex << address;
+        const symbol *s = symbol_holding(f.t, address);
+        ASSERT_EQ(s != nullptr ? std::string(s->name) : "(none)", holder) << std::hex << address;
     }
 }
 
