@@ -45,7 +45,7 @@ uint32_t read32(const unsigned char *p)
 void write32(unsigned char *p, uint32_t value) { std::memcpy(p, &value, sizeof value); }
 
 // How many of a cache line of sorted addresses are not above address,
-// read whole: the compiler makes one comparison of them all.
+// every one of them compared, without branches.
 size_t count_not_above_in_line(const uint32_t *line, uint32_t address)
 {
     size_t count = 0;

@@ -1,5 +1,6 @@
-// Reading symbol files: each file is read whole, its lines are taken apart
-// in one pass, and the symbols of all files build one table.
+// Reading symbol files: each file is mapped into memory or read whole, its
+// lines are taken apart in one pass (most in one go, the others in full),
+// and the symbols of all files build one table.
 #include "main/symbol_file.h"
 
 #include <array>
