@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -379,28 +378,32 @@ int open_text(file_text *f, const char *path, symbol_files_result *result)
 
 symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count)
 {
-    std::vector<file_text> texts(count);
-    vector entries;
+    vector texts, entries;
+    vector_init(&texts, sizeof(file_text));
     vector_init(&entries, sizeof(symbol_entry));
     symbol_files_result result{0, 0, 0, 0};
-    size_t opened = 0;
     // Every file is found before any is read.
-    for (; opened < count; ++opened) {
-        result.file = opened;
-        if (open_text(&texts[opened], paths[opened], &result) != 0)
-            break;
+    for (size_t i = 0; result.status == 0 && i < count; ++i) {
+        result.file = i;
+        auto *text = static_cast<file_text *>(vector_push_back(&texts, 1, nullptr));
+        if (text == nullptr)
+            result = {-2, i, 0, 0};
+        else
+            open_text(text, paths[i], &result);
     }
+    auto *text = reinterpret_cast<file_text *>(texts.begin);
     for (size_t i = 0; result.status == 0 && i < count; ++i) {
         size_t bad_line = 0;
-        int status = parse_symbols(texts[i].begin, texts[i].length, &entries, &bad_line);
+        int status = parse_symbols(text[i].begin, text[i].length, &entries, &bad_line);
         if (status != 0)
             result = {status > 0 ? 1 : -2, i, bad_line, 0};
     }
     if (result.status == 0 &&
         symbol_table_build(t, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size) != 0)
         result = {-2, 0, 0, 0};
-    for (file_text &text : texts)
-        file_text_free(&text);
+    for (size_t i = 0; i < texts.size; ++i)
+        file_text_free(&text[i]);
+    vector_free(&texts);
     vector_free(&entries);
     return result;
 }
