@@ -1,9 +1,9 @@
 // The symbol table: for each address that has a name, its first symbol as
-// an entry of cache lines in address order, with levels of first addresses
-// above the lines, so that a look-up reads one line that the nearest
-// caches may not hold; for the sized symbols, the furthest end reached so
-// far, which bounds the walk back from an address to the symbols that may
-// hold it.
+// an entry of cache lines in address order, with an index of the lines'
+// first addresses, so that a look-up reads one line that the nearest
+// caches may not hold; for the sized symbols, an index of their addresses
+// and the furthest end reached so far, which bounds the walk back from an
+// address to the symbols that may hold it.
 #include "core/symbols.h"
 
 #include <algorithm>
@@ -15,7 +15,6 @@ namespace tessel {
 namespace {
 
 constexpr size_t LINE_BYTES = 64;
-constexpr size_t LINE_FIRSTS = LINE_BYTES / sizeof(uint32_t);
 // An entry: the address and a byte, then for a name that fits in a line
 // the name, the byte its length; for a longer one the byte LONG_NAME, the
 // length and where the name is in names. The byte UNUSED marks the rest of
@@ -33,8 +32,6 @@ size_t entry_bytes(size_t name_length)
     return name_length <= LONGEST_IN_LINE ? ENTRY_HEAD + name_length : LONG_ENTRY_BYTES;
 }
 
-size_t whole_lines(size_t addresses) { return (addresses + LINE_FIRSTS - 1) / LINE_FIRSTS; }
-
 uint32_t read32(const unsigned char *p)
 {
     uint32_t value;
@@ -43,23 +40,6 @@ uint32_t read32(const unsigned char *p)
 }
 
 void write32(unsigned char *p, uint32_t value) { std::memcpy(p, &value, sizeof value); }
-
-// How many of a cache line of sorted addresses are not above address,
-// every one of them compared, without branches.
-size_t count_not_above_in_line(const uint32_t *line, uint32_t address)
-{
-    size_t count = 0;
-    for (size_t k = 0; k < LINE_FIRSTS; ++k)
-        count += line[k] <= address ? 1 : 0;
-    return count;
-}
-
-// The first sized symbol whose address is above address.
-size_t first_above(const symbol *s, size_t count, uint32_t address)
-{
-    return static_cast<size_t>(
-        std::upper_bound(s, s + count, address, [](uint32_t a, const symbol &b) { return a < b.address; }) - s);
-}
 
 // The order of the entries by address, then in the order given; null
 // when memory ran out.
@@ -137,33 +117,15 @@ struct line_packer {
     size_t lines() const { return any ? line + 1 : 0; }
 };
 
-// The sizes of the levels of the index and where each begins.
-void plan_levels(symbol_table *t, size_t lines)
-{
-    size_t at = 0;
-    for (size_t size = lines; size != 0 && t->levels < SYMBOL_LEVELS; size = whole_lines(size)) {
-        t->level_start[t->levels] = at;
-        t->level_size[t->levels++] = size;
-        at += whole_lines(size) * LINE_FIRSTS;
-        if (size <= LINE_FIRSTS)
-            break;
-    }
-}
-
 // Room for the most the entries can take: a line each at worst. Only what
 // is written of it takes memory.
 bool allocate(symbol_table *t, size_t name_bytes, size_t count)
 {
-    symbol_table most{};
-    plan_levels(&most, count);
-    size_t index_lines = most.levels == 0 ? 0 : whole_lines(most.level_start[most.levels - 1]) + 1;
     t->lines = static_cast<unsigned char *>(std::aligned_alloc(LINE_BYTES, (count + 1) * LINE_BYTES));
-    t->index = static_cast<uint32_t *>(std::aligned_alloc(LINE_BYTES, (index_lines + 1) * LINE_BYTES));
     t->names = static_cast<char *>(std::malloc(name_bytes));
-    t->sized = static_cast<symbol *>(std::malloc(count * sizeof(symbol) + 1));
-    t->reach = static_cast<uint64_t *>(std::malloc(count * sizeof(uint64_t) + 1));
-    return t->lines != nullptr && t->index != nullptr && t->names != nullptr && t->sized != nullptr &&
-           t->reach != nullptr;
+    t->sized = static_cast<sized_symbol *>(std::malloc(count * sizeof(sized_symbol) + 1));
+    return t->lines != nullptr && t->names != nullptr && t->sized != nullptr &&
+           address_index_allocate(&t->line_firsts, count) && address_index_allocate(&t->sized_addresses, count);
 }
 
 // Copies a name with a zero after it to p; returns p.
@@ -216,38 +178,33 @@ void add_entries(symbol_table *t, line_packer packer)
             end_line(t, line, used);
         if (packer.first) {
             if (packer.at == 0)
-                t->index[packer.line] = e->address;
+                t->line_firsts.at[packer.line] = e->address;
             name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, &names_used);
         }
         // A sized symbol's name ends with a zero.
         if (e->size != 0 && name == nullptr)
             name = add_name(t, *e, &names_used);
         t->longest_name = std::max(t->longest_name, static_cast<uint32_t>(e->name_length));
-        if (e->size != 0)
-            t->sized[t->sized_count++] = {name, static_cast<uint32_t>(e->name_length), e->address, e->size,
-                                          static_cast<uint32_t>(i)};
+        if (e->size != 0) {
+            t->sized_addresses.at[t->sized_count] = e->address;
+            t->sized[t->sized_count++] = {
+                {name, static_cast<uint32_t>(e->name_length), e->address, e->size, static_cast<uint32_t>(i)}, 0};
+        }
     }
     t->line_count = packer.lines();
     if (t->line_count != 0)
         end_line(t, packer.line, packer.used);
 }
 
-// The levels above level 0, each level filled up, and the reaches.
+// The indexes and the reaches.
 void add_indexes(symbol_table *t)
 {
-    for (int level = 0; level < t->levels; ++level) {
-        uint32_t *at = t->index + t->level_start[level];
-        size_t size = t->level_size[level];
-        for (size_t k = size; k < whole_lines(size) * LINE_FIRSTS; ++k)
-            at[k] = at[size - 1];
-        if (level + 1 < t->levels)
-            for (size_t k = 0; k < t->level_size[level + 1]; ++k)
-                t->index[t->level_start[level + 1] + k] = at[k * LINE_FIRSTS];
-    }
+    address_index_finish(&t->line_firsts, t->line_count);
+    address_index_finish(&t->sized_addresses, t->sized_count);
     uint64_t reach = 0;
     for (size_t k = 0; k < t->sized_count; ++k) {
-        reach = std::max(reach, uint64_t{t->sized[k].address} + t->sized[k].size);
-        t->reach[k] = reach;
+        reach = std::max(reach, uint64_t{t->sized[k].s.address} + t->sized[k].s.size);
+        t->sized[k].reach = reach;
     }
 }
 
@@ -270,7 +227,6 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
     t->count = count;
     add_entries(t, line_packer{entries, order, count});
     std::free(order);
-    plan_levels(t, t->line_count);
     add_indexes(t);
     return 0;
 }
@@ -278,29 +234,21 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
 void symbol_table_free(symbol_table *t)
 {
     std::free(t->lines);
-    std::free(t->index);
+    address_index_free(&t->line_firsts);
     std::free(t->names);
     std::free(t->sized);
-    std::free(t->reach);
+    address_index_free(&t->sized_addresses);
     symbol_table_init(t);
 }
 
 namespace {
 
 // The line that holds address's entry if any line does: the last one whose
-// first address is not above it. From the top level down, the last address
-// not above it in the chosen cache line of a level chooses the cache line
-// of the level below. Null when no line can.
+// first address is not above it. Null when no line can.
 const unsigned char *line_for(const symbol_table &t, uint32_t address)
 {
-    size_t at = 0; // the chosen cache line of the level
-    for (int level = t.levels; level-- > 0;) {
-        size_t count = count_not_above_in_line(t.index + t.level_start[level] + at * LINE_FIRSTS, address);
-        if (count == 0)
-            return nullptr; // only at the top: address is below every line
-        at = std::min(at * LINE_FIRSTS + count, t.level_size[level]) - 1;
-    }
-    return t.levels == 0 ? nullptr : t.lines + at * LINE_BYTES;
+    size_t lines = address_index_count_not_above(t.line_firsts, address);
+    return lines == 0 ? nullptr : t.lines + (lines - 1) * LINE_BYTES;
 }
 
 } // namespace
@@ -332,8 +280,9 @@ const symbol *symbol_holding(const symbol_table &t, uint32_t address)
     const symbol *best = nullptr;
     // Every symbol from the first one above address back holds it or lies
     // before it; none before a point whose reach ends at address can.
-    for (size_t i = first_above(t.sized, t.sized_count, address); i-- > 0 && t.reach[i] > address;) {
-        const symbol &s = t.sized[i];
+    size_t above = address_index_count_not_above(t.sized_addresses, address);
+    for (size_t i = above; i-- > 0 && t.sized[i].reach > address;) {
+        const symbol &s = t.sized[i].s;
         if (uint64_t{s.address} + s.size <= address)
             continue;
         if (best == nullptr || s.size < best->size || (s.size == best->size && s.order < best->order))

@@ -1,11 +1,13 @@
 // Names for addresses: a table of symbols, each a name, an address and a
-// size in bytes (0 when unknown), looked up by address in sorted arrays:
-// the exact names through an index that reads one cache line a level, the
-// sized symbols by binary search.
+// size in bytes (0 when unknown), looked up by address in sorted arrays
+// through indexes that read one cache line a level: the exact names, and
+// the smallest sized symbol that holds an address.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "core/address_index.h"
 
 namespace tessel {
 
@@ -25,9 +27,12 @@ struct symbol {
     uint32_t order; // the entry's position, which decides between equals
 };
 
-// Levels of the index above the lines of a table: sixteen to the power of
-// this is more lines than any table has.
-inline constexpr int SYMBOL_LEVELS = 9;
+// A symbol of known size, with the largest end of it and of those before
+// it in address order.
+struct sized_symbol {
+    symbol s;
+    uint64_t reach;
+};
 
 struct symbol_table {
     size_t count; // the symbols given
@@ -36,19 +41,13 @@ struct symbol_table {
     // its name, or for a name too long for a line where it is in names.
     unsigned char *lines;
     size_t line_count;
-    // Above the lines, levels of first addresses in cache lines of
-    // sixteen: level 0 has every line's first address, each level above it
-    // the first address of every cache line of the level below, and the top
-    // level fits one cache line. Each level is filled up to whole cache
-    // lines with its last address.
-    uint32_t *index;
-    size_t level_start[SYMBOL_LEVELS]; // where each level begins in index
-    size_t level_size[SYMBOL_LEVELS];  // its addresses before the filling
-    int levels;
-    char *names;     // the long names and those of sized symbols, each ending with a zero
-    symbol *sized;   // the symbols of known size, by address, then order
-    uint64_t *reach; // per sized symbol, the largest end of it and those before
+    address_index line_firsts; // the first address of each line
+    char *names;               // the long names and those of sized symbols, each ending with a zero
+    // The symbols of known size, by address, then order, and their
+    // addresses.
+    sized_symbol *sized;
     size_t sized_count;
+    address_index sized_addresses;
     uint32_t longest_name; // the length of the longest name
 };
 
