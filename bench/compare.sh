@@ -186,6 +186,37 @@ compare none file -f "$work"
 compare none file -a 8 -f "$work"
 compare none file -f "$work/small.bin" -f "$work/list11.bin"
 
+# Names for addresses: the generator's symbol file, and one with sized,
+# nested, repeated, long and commented names out of address order.
+g symbols 100000 "$work/symbols.txt"
+awk 'BEGIN {
+    print "/* names for the comparison"; print "   of two builds */"
+    for (k = 0; k < 3000; k++) {
+        name = sprintf("n%d_", k)
+        for (j = 0; j < k % 70; j++) name = name "x"
+        line = sprintf("%s = 0x%08X;", name, 100663296 + (k * 7919 % 3000) * 8 + (k % 3) * 4)
+        if (k % 4 == 0) line = line sprintf(" // type:data size:0x%X", 8 + k % 13 * 24)
+        print line
+    }
+}' >"$work/mixed_symbols.txt"
+printf 'a = 1;\n/* never closed\n' >"$work/bad_symbols.txt"
+for symbols in "$work/symbols.txt" "$work/mixed_symbols.txt"; do
+    for opts in "" "-i" "-p -r" "-x -dc" "-g glistp++" "--name dl" "-i -p -r --name dl"; do
+        for file in "$work/mixed.bin" "$work"/list1[123].bin "$work/damaged11.bin"; do
+            # shellcheck disable=SC2086
+            compare none file --symbols "$symbols" $opts -f "$file"
+        done
+    done
+done
+compare none file --symbols "$work/mixed_symbols.txt" -i --symbols "$work/symbols.txt" -f "$work/list12.bin"
+compare none file --symbols "$work/bad_symbols.txt" -f "$work/list12.bin"
+compare none file --symbols "$work/no such file" -f "$work/list12.bin"
+compare none file --name dl -g g -f "$work/list12.bin"
+if [ -e "$examples/model.symbols" ]; then
+    compare none file --symbols "$examples/model.symbols" --name model_dl -f "$examples/model.bin"
+    compare none file --symbols "$examples/model.symbols" -p -r -g glistp++ -f "$examples/model.bin"
+fi
+
 # Listings that cannot be written.
 compare none full -f "$work/mixed.bin"
 compare none full -g g -f "$work/small.bin"
