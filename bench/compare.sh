@@ -194,7 +194,7 @@ awk 'BEGIN {
     for (k = 0; k < 3000; k++) {
         name = sprintf("n%d_", k)
         for (j = 0; j < k % 70; j++) name = name "x"
-        line = sprintf("%s = 0x%08X;", name, 100663296 + (k * 7919 % 3000) * 8 + (k % 3) * 4)
+        line = sprintf("%s = 0x%08X;", name, 100663296 + (k * 7919 % 3000) * 168 + (k % 3) * 4)
         if (k % 4 == 0) line = line sprintf(" // type:data size:0x%X", 8 + k % 13 * 24)
         print line
     }
