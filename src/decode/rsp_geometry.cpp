@@ -36,29 +36,6 @@ int32_t decode_sp_cull_display_list(macro_rec *rec, uint32_t w0, uint32_t w1)
     return bad;
 }
 
-namespace {
-
-// The triangle whose three vertex fields are bits 23 to 0 of w, from slot
-// k on, and its flag, 0. Fields are even in well-formed commands: when all
-// three are, only the indexes are stored, as the zeroed record holds the
-// rest.
-int32_t set_triangle_args(macro_rec *rec, int k, uint32_t w)
-{
-    if ((w & 0x010101) == 0) {
-        rec->arg[k] = bits(w, 23, 17);
-        rec->arg[k + 1] = bits(w, 15, 9);
-        rec->arg[k + 2] = bits(w, 7, 1);
-        return 0;
-    }
-    int32_t bad = set_vertex_arg(rec, k, bits(w, 23, 16));
-    bad |= set_vertex_arg(rec, k + 1, bits(w, 15, 8));
-    bad |= set_vertex_arg(rec, k + 2, bits(w, 7, 0));
-    set_arg(rec, k + 3, 0);
-    return bad;
-}
-
-} // namespace
-
 int32_t decode_sp1_triangle(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP1_TRIANGLE);

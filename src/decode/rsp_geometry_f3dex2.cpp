@@ -9,22 +9,6 @@
 
 namespace tessel {
 
-namespace {
-
-// The triangle whose three vertex fields are bits 23 to 0 of w, from slot
-// k on, and its flag, which the macros fold into the order of the
-// vertices and which is therefore always 0.
-int32_t set_triangle_args(macro_rec *rec, int k, uint32_t w)
-{
-    int32_t bad = set_vertex_arg(rec, k, bits(w, 23, 16));
-    bad |= set_vertex_arg(rec, k + 1, bits(w, 15, 8));
-    bad |= set_vertex_arg(rec, k + 2, bits(w, 7, 0));
-    set_arg(rec, k + 3, 0);
-    return bad;
-}
-
-} // namespace
-
 // The first slot is the end slot less the count; a count of 0 is a load
 // of nothing and well formed.
 int32_t decode_sp_vertex_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
