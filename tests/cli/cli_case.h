@@ -27,6 +27,22 @@ inline std::string hex(const std::string &digits)
     return bytes;
 }
 
+// Hexadecimal arguments from digits with blanks: one argument per word.
+inline std::vector<std::string> hex_words(const std::string &digits)
+{
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : digits + " ") {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            out.push_back(word);
+            word.clear();
+        }
+    }
+    return out;
+}
+
 // Two commands whose opcodes no decoder handles, and their raw records.
 inline const std::string R1 = "123456789ABCDEF0";
 inline const std::string R2 = "0200000000000001";

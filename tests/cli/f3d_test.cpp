@@ -143,28 +143,13 @@ const f3d_case cases[] = {
      true},
 };
 
-std::vector<std::string> words_of(const std::string &digits)
-{
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : digits + " ") {
-        if (c != ' ') {
-            word += c;
-        } else if (!word.empty()) {
-            out.push_back(word);
-            word.clear();
-        }
-    }
-    return out;
-}
-
 process_result run(const char *program, const f3d_case &c, bool ignore)
 {
     process_setup setup;
     if (ignore)
         setup.args.push_back("-i");
     setup.args.push_back("-d");
-    for (const std::string &w : words_of(c.words))
+    for (const std::string &w : hex_words(c.words))
         setup.args.push_back(w);
     return run_process(program, setup);
 }

@@ -15,25 +15,9 @@ const std::string PALETTE = "FD10000002000000 E800000000000000 F500010007000000 
                             "F00000000703C000 E700000000000000";
 const std::string PALETTE_TEXT = "gsDPLoadTLUT_pal16(0, 0x02000000)";
 
-// Hexadecimal arguments from digits with blanks: one argument per word.
-std::vector<std::string> words(const std::string &digits)
-{
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : digits + " ") {
-        if (c != ' ') {
-            word += c;
-        } else if (!word.empty()) {
-            out.push_back(word);
-            word.clear();
-        }
-    }
-    return out;
-}
-
 std::vector<std::string> args(std::vector<std::string> options, const std::string &digits)
 {
-    for (auto &w : words(digits))
+    for (auto &w : hex_words(digits))
         options.push_back(w);
     return options;
 }

@@ -9,6 +9,8 @@
 
 #include <tessel/tessel.h>
 
+#include "embed/texts.h"
+
 namespace {
 
 // A command whose opcode no decoder handles, and its texts.
@@ -25,14 +27,6 @@ tessel::disassembly_options ignoring_errors()
     tessel::disassembly_options options;
     options.ignore_errors = true;
     return options;
-}
-
-std::vector<std::string> static_texts(const tessel::record_list &list)
-{
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        texts.push_back(tessel::render_static(list[i]));
-    return texts;
 }
 
 TEST(embed, EmptyBufferGivesAnEmptyList)

@@ -7,20 +7,14 @@
 
 #include <tessel/tessel.h>
 
+#include "embed/texts.h"
+
 namespace {
 
 // gsSPVertex(0x06000000, 4, 0), gsSP1Triangle(1, 2, 3, 0) and
 // gsSPModifyVertex(2, G_MWO_POINT_ST, 0x00400080) in Fast3D.
 const std::vector<unsigned char> FAST3D = {0x04, 0x30, 0x00, 0x40, 0x06, 0x00, 0x00, 0x00, 0xBF, 0x00, 0x00, 0x00,
                                            0x00, 0x0A, 0x14, 0x1E, 0xBC, 0x00, 0x64, 0x0C, 0x00, 0x40, 0x00, 0x80};
-
-std::vector<std::string> texts(const tessel::record_list &list, bool dynamic)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        out.push_back(dynamic ? tessel::render_dynamic(list[i], "glistp++") : tessel::render_static(list[i]));
-    return out;
-}
 
 TEST(embed_f3d, BytesReadByEachMicrocode)
 {
@@ -30,12 +24,12 @@ TEST(embed_f3d, BytesReadByEachMicrocode)
     tessel::record_list f3d, f3dex;
     ASSERT_EQ(tessel::disassemble_buffer(FAST3D.data(), FAST3D.size(), f3d_options, &f3d), 0);
     ASSERT_EQ(tessel::disassemble_buffer(FAST3D.data(), FAST3D.size(), f3dex_options, &f3dex), 0);
-    EXPECT_EQ(texts(f3d, false), (std::vector<std::string>{"gsSPVertex(0x06000000, 4, 0)", "gsSP1Triangle(1, 2, 3, 0)",
+    EXPECT_EQ(static_texts(f3d), (std::vector<std::string>{"gsSPVertex(0x06000000, 4, 0)", "gsSP1Triangle(1, 2, 3, 0)",
                                                            "gsSPModifyVertex(2, G_MWO_POINT_ST, 0x00400080)"}));
-    EXPECT_EQ(texts(f3d, true),
+    EXPECT_EQ(dynamic_texts(f3d, "glistp++"),
               (std::vector<std::string>{"gSPVertex(glistp++, 0x06000000, 4, 0)", "gSP1Triangle(glistp++, 1, 2, 3, 0)",
                                         "gSPModifyVertex(glistp++, 2, G_MWO_POINT_ST, 0x00400080)"}));
-    EXPECT_EQ(texts(f3dex, false),
+    EXPECT_EQ(static_texts(f3dex),
               (std::vector<std::string>{"gsSPVertex(0x06000000, 0 /* INVALID */, 24)", "gsSP1Triangle(5, 10, 15, 0)",
                                         "gsMoveWd(G_MW_POINTS, 0x0064, 0x00400080)"}));
 }

@@ -10,6 +10,8 @@
 
 #include <tessel/tessel.h>
 
+#include "embed/texts.h"
+
 namespace {
 
 using tessel::microcode_kind;
@@ -25,14 +27,6 @@ tessel::disassembly_options options_for(microcode_kind kind, bool ignore_errors 
     options.microcode = kind;
     options.ignore_errors = ignore_errors;
     return options;
-}
-
-std::vector<std::string> static_texts(const tessel::record_list &list)
-{
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        texts.push_back(tessel::render_static(list[i]));
-    return texts;
 }
 
 TEST(embed_microcode, DefaultIsF3dex)
