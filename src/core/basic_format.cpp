@@ -8,19 +8,6 @@
 
 namespace tessel {
 
-namespace {
-
-// "0x" and exactly `digits` digits: a field of that many digits' bits never
-// needs more, so this is "0x%0*X" of it.
-int32_t write_0x_width(char *buf, uint32_t value, int digits)
-{
-    buf[0] = '0';
-    buf[1] = 'x';
-    return 2 + write_hex_width(buf + 2, value, digits);
-}
-
-} // namespace
-
 int32_t fmt_hex8(char *buf, uint32_t value, const disasm_options &) { return write_0x_width(buf, value & 0xFF, 2); }
 
 int32_t fmt_hex16(char *buf, uint32_t value, const disasm_options &) { return write_0x_width(buf, value & 0xFFFF, 4); }

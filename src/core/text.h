@@ -32,6 +32,15 @@ inline int32_t write_hex_width(char *buf, uint32_t value, int digits)
     return digits;
 }
 
+// "0x" and exactly `digits` digits: a field of that many digits' bits never
+// needs more, so this is "0x%0*X" of it.
+inline int32_t write_0x_width(char *buf, uint32_t value, int digits)
+{
+    buf[0] = '0';
+    buf[1] = 'x';
+    return 2 + write_hex_width(buf + 2, value, digits);
+}
+
 // Upper-case hexadecimal with at least min_digits digits ("%0*X").
 int32_t write_hex(char *buf, uint32_t value, int min_digits);
 
