@@ -153,29 +153,16 @@ struct line_text {
     char buffer[4096];
 };
 
-// Takes "NAME = VALUE;" apart; false when the text is not of that form.
+// Takes "NAME = VALUE;" apart, the line's text with its comments taken
+// out, by the same reading as the quick one; false when the text is not of
+// that form.
 bool read_assignment(const line_text &line, const char *name_in_file, symbol_entry *e)
 {
-    const char *p = line.code, *end = line.code + line.length;
-    if (p == end || !is(NAME_START, *p))
+    const char *next = nullptr;
+    if (quick_line(line.code, line.code + line.length, e, &next) != QUICK_ENTRY)
         return false;
-    const char *name = p;
-    while (p != end && is(NAME, *p))
-        ++p;
     e->name = name_in_file;
-    e->name_length = static_cast<size_t>(p - name);
-    p = skip_blanks(p, end);
-    if (p == end || *p++ != '=')
-        return false;
-    const char *value = p = skip_blanks(p, end);
-    while (p != end && !is_blank(*p) && *p != ';')
-        ++p;
-    if (!read_number(value, static_cast<size_t>(p - value), &e->address))
-        return false;
-    p = skip_blanks(p, end);
-    if (p == end || *p++ != ';')
-        return false;
-    return skip_blanks(p, end) == end && read_size(line.comment, line.comment_length, &e->size);
+    return read_size(line.comment, line.comment_length, &e->size);
 }
 
 // The state of a file's reading: where it is, and whether a /* */
