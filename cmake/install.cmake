@@ -1,7 +1,8 @@
 # Installation rules and the exported CMake package.
-# Installed: bin/tessel.f3d, bin/tessel.f3dex and bin/tessel.f3dex2, their
-# manual page under each name, <tessel/tessel.h> and
-# <tessel/gbi_extra.h>, the static library, a package that
+# Installed: the programs of the list of microcodes (bin/tessel.f3d,
+# bin/tessel.f3dex and bin/tessel.f3dex2), their manual page under each
+# name, <tessel/tessel.h>, <tessel/microcodes.h> and <tessel/gbi_extra.h>,
+# the static library, a package that
 # find_package(tessel) finds as tessel::core, and the copyright file.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)

@@ -1,21 +1,27 @@
 // The embedding interface of tessel: disassemble a buffer of display-list
-// commands for one of the three microcodes into records and print each
-// record as a static or dynamic GBI macro, exactly as the program of that
-// microcode (tessel.f3d, tessel.f3dex or tessel.f3dex2) prints it. Link
-// with tessel::core.
+// commands for one of the microcodes into records and print each record as
+// a static or dynamic GBI macro, exactly as the programs print it for that
+// microcode (tessel.f3d, tessel.f3dex or tessel.f3dex2, or any of them
+// with --microcode). Link with tessel::core.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "tessel/microcodes.h"
+
 namespace tessel {
 
-// The microcodes, each with the GBI switch its listing belongs with.
+// The microcodes, one for each line of <tessel/microcodes.h>, in its order,
+// with the names that --microcode takes: f3d (Fast3D, tessel.f3d: neither
+// F3DEX_GBI nor F3DEX_GBI_2), f3dex (F3DEX, tessel.f3dex: F3DEX_GBI),
+// f3dex2 (F3DEX2, tessel.f3dex2: F3DEX_GBI_2) and f3d_old (the old Fast3D:
+// F3D_OLD).
 enum class microcode_kind {
-    f3d,    // Fast3D, tessel.f3d: neither F3DEX_GBI nor F3DEX_GBI_2
-    f3dex,  // F3DEX, tessel.f3dex: F3DEX_GBI
-    f3dex2, // F3DEX2, tessel.f3dex2: F3DEX_GBI_2
+#define TESSEL_MICROCODE_KIND(name, ...) name,
+    TESSEL_MICROCODES(TESSEL_MICROCODE_KIND)
+#undef TESSEL_MICROCODE_KIND
 };
 
 struct symbol_table;

@@ -52,17 +52,18 @@ enum macro_kind : uint32_t {
 union macro_handler {
     decode_fn decode;
     sequence_fn fold;
+    constexpr macro_handler() : decode(nullptr) {}
     constexpr macro_handler(decode_fn f) : decode(f) {}
     constexpr macro_handler(sequence_fn f) : fold(f) {}
 };
 
 // One row of a microcode's table: a macro the microcode has.
 struct macro_def {
-    const char *name;
-    uint32_t id; // the macro's identity
-    uint32_t kind;
-    uint32_t opcode;
-    int32_t n_args;
+    const char *name = nullptr;
+    uint32_t id = 0; // the macro's identity
+    uint32_t kind = KIND_DECODE;
+    uint32_t opcode = 0;
+    int32_t n_args = 0;
     macro_handler handler;
     // Kind 2 rows: the macro of the record that each of their runs starts
     // with, a decoded macro of the same opcode; the number of records of a

@@ -141,7 +141,8 @@
     MACRO(130, SP_LOAD_GEOMETRY_MODE,                 "gsSPLoadGeometryMode") \
     MACRO(131, SP_POP_MATRIX_N,                       "gsSPPopMatrixN") \
     MACRO(132, SP_DMA_READ,                           "gsSPDmaRead") \
-    MACRO(133, SP_DMA_WRITE,                          "gsSPDmaWrite")
+    MACRO(133, SP_DMA_WRITE,                          "gsSPDmaWrite") \
+    MACRO(134, DP_HALF_CONT,                          "gsDPHalfCont")
 // clang-format on
 
 namespace tessel {

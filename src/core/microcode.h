@@ -1,18 +1,17 @@
-// A microcode descriptor: the names of the microcode and of its program,
-// and its table of macros, one row per identity it has, with the indexes
-// that the passes and the listing use in place of a search of the table,
-// built from it when compiling. The three descriptors are constant data.
+// A microcode descriptor: the names of the microcode, of its program and of
+// its GBI switch, and its table of macros, one row per identity it has,
+// with the indexes that the passes and the listing use in place of a search
+// of the table, built from it when compiling. There is one descriptor for
+// each line of the list of microcodes, and they are constant data.
 #pragma once
 
 #include <cstdint>
 
 #include "core/macro.h"
 #include "core/macro_ids.h"
+#include "tessel/microcodes.h"
 
 namespace tessel {
-
-// The opcode of the raw row, which no command has.
-inline constexpr uint32_t NO_OPCODE = 0xFFFFFFFF;
 
 // The row number that stands for none.
 inline constexpr uint8_t NO_ROW = 0xFF;
@@ -31,16 +30,25 @@ struct microcode_index {
 };
 
 struct microcode {
-    const char *name;    // "F3D", "F3DEX" or "F3DEX2"
-    const char *program; // the program name of diagnostics and usage
+    const char *name;        // what --microcode takes: "f3d", "f3dex", ...
+    const char *program;     // the program that lists it by default, "" for none
+    const char *gbi_switch;  // the GBI switch of its listings, "" for none
+    const char *description; // what the help says of it
     const macro_def *rows;
     int32_t row_count;
     microcode_index index;
 };
 
-extern const microcode microcode_f3d;
-extern const microcode microcode_f3dex;
-extern const microcode microcode_f3dex2;
+#define TESSEL_DECLARE_MICROCODE(name, ...) extern const microcode microcode_##name;
+TESSEL_MICROCODES(TESSEL_DECLARE_MICROCODE)
+#undef TESSEL_DECLARE_MICROCODE
+
+// Every descriptor, in the order of the list of microcodes.
+extern const microcode *const microcodes[];
+extern const int32_t microcode_count;
+
+// The descriptor that --microcode calls name, or null.
+const microcode *find_microcode(const char *name);
 
 // The kind-0 row that decodes an opcode, or row 0 when none does: the row
 // a search of the table from row 0 finds first.

@@ -1,85 +1,146 @@
-// Building a descriptor from its table when compiling: the rows made from
-// the lines of a microcode's row list, the rules every table keeps, and
-// the indexes of the passes. Included by the three microcode files only.
+// Building a descriptor when compiling: a table made from its parent's by
+// the rows a microcode adds, replaces or removes, the rules every table
+// keeps, and the indexes of the passes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 #include "core/handlers.h"
 #include "core/microcode.h"
+#include "core/microcode_rows.h"
 #include "core/pass_stream.h"
 
 namespace tessel {
 
-constexpr macro_def decode_row(uint32_t id, uint32_t opcode, int32_t n_args, decode_fn decoder)
+// A table of rows in ascending identity, at most one per identity, and
+// whether every change that made it found what it changed.
+struct row_table {
+    macro_def rows[MACRO_COUNT];
+    int32_t count = 0;
+    bool sound = true;
+};
+
+enum row_change : uint32_t {
+    ROW_ADD,     // a row of an identity the parent has not
+    ROW_REPLACE, // the row of an identity the parent has
+    ROW_REMOVE,  // the parent's row of the identity goes
+};
+
+struct delta_row {
+    row_change change;
+    macro_def row; // of a removal, only the identity counts
+};
+
+constexpr macro_def removed_row(uint32_t id) { return decode_row(id, 0, 0, nullptr); }
+
+// The lines of a list of changes: LIST(TESSEL_DELTA_ADD, TESSEL_DELTA_REPLACE,
+// TESSEL_DELTA_REMOVE) is the initialiser of its array of delta_row.
+#define TESSEL_DELTA_ADD(kind, ...) ::tessel::delta_row{::tessel::ROW_ADD, TESSEL_ROW(kind, __VA_ARGS__)},
+#define TESSEL_DELTA_REPLACE(kind, ...) ::tessel::delta_row{::tessel::ROW_REPLACE, TESSEL_ROW(kind, __VA_ARGS__)},
+#define TESSEL_DELTA_REMOVE(id) ::tessel::delta_row{::tessel::ROW_REMOVE, ::tessel::removed_row(::tessel::ID_##id)},
+// The lines of a list of rows: LIST(TESSEL_TABLE_ROW) is the initialiser
+// of an array of macro_def.
+#define TESSEL_TABLE_ROW(kind, ...) TESSEL_ROW(kind, __VA_ARGS__),
+
+// The row of identity id, or -1.
+constexpr int32_t find_row(const row_table &table, uint32_t id)
 {
-    return {macro_names[id], id, KIND_DECODE, opcode, n_args, decoder};
-}
-
-constexpr macro_def variant_row(uint32_t id, uint32_t opcode, int32_t n_args, decode_fn decoder)
-{
-    return {macro_names[id], id, KIND_VARIANT, opcode, n_args, decoder};
-}
-
-constexpr macro_def fold_row(uint32_t id, uint32_t opcode, int32_t n_args, sequence_fn fold, uint32_t start,
-                             int32_t run, uint32_t variant)
-{
-    return {macro_names[id], id, KIND_SEQUENCE, opcode, n_args, fold, start, run, variant};
-}
-
-// Every texture load, block or tile, is a run of seven commands that
-// starts with gsDPSetTextureImage.
-inline constexpr int32_t TEXTURE_LOAD_RUN = 7;
-
-// The rows of a row list: TESSEL_F3DEX_ROWS(TESSEL_DECODE_ROW,
-// TESSEL_VARIANT_ROW, TESSEL_FOLD_ROW, TESSEL_LOAD_ROW) is the initialiser
-// of its table.
-#define TESSEL_DECODE_ROW(id, opcode, n_args, decoder) decode_row(ID_##id, opcode, n_args, decoder),
-#define TESSEL_VARIANT_ROW(id, opcode, n_args, decoder) variant_row(ID_##id, opcode, n_args, decoder),
-#define TESSEL_FOLD_ROW(id, opcode, n_args, fold, start, run, variant)                                                 \
-    fold_row(ID_##id, opcode, n_args, fold, ID_##start, run, variant),
-#define TESSEL_LOAD_ROW(id, opcode, n_args, fold, variant)                                                             \
-    fold_row(ID_##id, opcode, n_args, fold, ID_DP_SET_TEXTURE_IMAGE, TEXTURE_LOAD_RUN, variant),
-
-template <size_t N> constexpr int32_t find_row(const macro_def (&rows)[N], uint32_t id)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (rows[i].id == id)
-            return static_cast<int32_t>(i);
+    for (int32_t i = 0; i < table.count; ++i)
+        if (table.rows[i].id == id)
+            return i;
     return -1;
 }
 
-// Row 0 is the raw form Gfx, the fallback of the first pass.
-template <size_t N> constexpr bool starts_with_raw_row(const macro_def (&rows)[N])
+// The table of count rows, which must stand in ascending identity.
+constexpr row_table table_of(const macro_def *rows, size_t count)
 {
-    const macro_def &raw = rows[0];
-    return raw.id == ID_GFX && raw.kind == KIND_VARIANT && raw.opcode == NO_OPCODE && raw.n_args == 2 &&
-           raw.handler.decode == decode_raw;
+    row_table table;
+    for (size_t i = 0; i < count && i < MACRO_COUNT; ++i)
+        table.rows[table.count++] = rows[i];
+    table.sound = count <= MACRO_COUNT;
+    return table;
+}
+
+constexpr void add_row(row_table *table, const macro_def &row)
+{
+    int32_t at = table->count;
+    while (at > 0 && table->rows[at - 1].id > row.id) {
+        table->rows[at] = table->rows[at - 1];
+        --at;
+    }
+    table->rows[at] = row;
+    ++table->count;
+}
+
+constexpr void remove_row(row_table *table, int32_t at)
+{
+    for (int32_t i = at; i + 1 < table->count; ++i)
+        table->rows[i] = table->rows[i + 1];
+    --table->count;
+}
+
+// The parent's table with the changes made in order. A change that does not
+// find what it changes (an addition of an identity the table has, the
+// replacement or removal of one it has not) leaves the table unsound.
+constexpr row_table apply_delta(row_table table, const delta_row *delta, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const delta_row &change = delta[i];
+        int32_t at = find_row(table, change.row.id);
+        bool has = at >= 0;
+        if (change.change == ROW_ADD ? has || change.row.id >= MACRO_COUNT : !has) {
+            table.sound = false;
+            continue;
+        }
+        if (change.change == ROW_ADD)
+            add_row(&table, change.row);
+        else if (change.change == ROW_REPLACE)
+            table.rows[at] = change.row;
+        else
+            remove_row(&table, at);
+    }
+    return table;
+}
+
+template <size_t N> constexpr row_table apply_delta(const row_table &parent, const delta_row (&delta)[N])
+{
+    return apply_delta(parent, delta, N);
+}
+
+// Row 0 is the raw form Gfx, the fallback of the first pass.
+constexpr bool starts_with_raw_row(const row_table &table)
+{
+    const macro_def &raw = table.rows[0];
+    return table.count > 0 && raw.id == ID_GFX && raw.kind == KIND_VARIANT && raw.opcode == NO_OPCODE &&
+           raw.n_args == 2 && raw.handler.decode == decode_raw;
 }
 
 // Rows in ascending identity, each with an opcode byte (but Gfx) and at
 // most MAX_ARGS arguments; row numbers fit an index entry.
-template <size_t N> constexpr bool rows_are_in_order(const macro_def (&rows)[N])
+constexpr bool rows_are_in_order(const row_table &table)
 {
-    if (N >= NO_ROW)
+    if (table.count >= NO_ROW)
         return false;
-    for (size_t i = 0; i < N; ++i) {
-        const macro_def &row = rows[i];
-        if (row.id >= MACRO_COUNT || (i > 0 && row.id <= rows[i - 1].id))
+    for (int32_t i = 0; i < table.count; ++i) {
+        const macro_def &row = table.rows[i];
+        if (row.id >= MACRO_COUNT || (i > 0 && row.id <= table.rows[i - 1].id))
             return false;
         if (row.n_args < 0 || row.n_args > MAX_ARGS || (i > 0 && row.opcode > 0xFF))
+            return false;
+        bool handled = row.kind == KIND_SEQUENCE ? row.handler.fold != nullptr : row.handler.decode != nullptr;
+        if (row.name != macro_names[row.id] || !handled)
             return false;
     }
     return true;
 }
 
-template <size_t N> constexpr bool decoders_are_unique(const macro_def (&rows)[N])
+constexpr bool decoders_are_unique(const row_table &table)
 {
-    for (size_t i = 0; i < N; ++i)
-        for (size_t j = i + 1; j < N; ++j)
-            if (rows[i].kind == KIND_DECODE && rows[j].kind == KIND_DECODE && rows[i].opcode == rows[j].opcode)
+    for (int32_t i = 0; i < table.count; ++i)
+        for (int32_t j = i + 1; j < table.count; ++j)
+            if (table.rows[i].kind == KIND_DECODE && table.rows[j].kind == KIND_DECODE &&
+                table.rows[i].opcode == table.rows[j].opcode)
                 return false;
     return true;
 }
@@ -88,47 +149,55 @@ template <size_t N> constexpr bool decoders_are_unique(const macro_def (&rows)[N
 // start with a macro are among those of the macro's opcode; and it is
 // shorter than the window of the streamed passes. The longest list of
 // rows that start with one macro fits its index entry.
-template <size_t N> constexpr bool runs_fit_their_rows(const macro_def (&rows)[N])
+constexpr bool runs_fit_their_rows(const row_table &table)
 {
-    for (const macro_def &row : rows) {
+    for (int32_t i = 0; i < table.count; ++i) {
+        const macro_def &row = table.rows[i];
         if (row.kind != KIND_SEQUENCE)
             continue;
         if (row.run < 2 || row.run >= static_cast<int32_t>(SEQUENCE_WINDOW))
             return false;
-        int32_t start = find_row(rows, row.start);
-        if (start < 0 || rows[start].kind == KIND_SEQUENCE || rows[start].id == ID_GFX)
+        int32_t start = find_row(table, row.start);
+        if (start < 0 || table.rows[start].kind == KIND_SEQUENCE || table.rows[start].id == ID_GFX)
             return false;
-        if (rows[start].opcode != row.opcode)
+        if (table.rows[start].opcode != row.opcode)
             return false;
         int count = 0;
-        for (const macro_def &other : rows)
-            count += other.kind == KIND_SEQUENCE && other.start == row.start ? 1 : 0;
+        for (int32_t j = 0; j < table.count; ++j)
+            count += table.rows[j].kind == KIND_SEQUENCE && table.rows[j].start == row.start ? 1 : 0;
         if (count >= MAX_SEQUENCE_ROWS)
             return false;
     }
     return true;
 }
 
-template <size_t N> constexpr microcode_index build_index(const macro_def (&rows)[N])
+// Whether a table keeps every rule above.
+constexpr bool table_is_sound(const row_table &table)
+{
+    return table.sound && starts_with_raw_row(table) && rows_are_in_order(table) && decoders_are_unique(table) &&
+           runs_fit_their_rows(table);
+}
+
+constexpr microcode_index build_index(const row_table &table)
 {
     microcode_index index{};
     // For each opcode, the first kind-0 row with it, or row 0.
     for (uint32_t op = 0; op < 256; ++op) {
-        for (size_t i = 0; i < N; ++i) {
-            if (rows[i].kind == KIND_DECODE && rows[i].opcode == op) {
+        for (int32_t i = 0; i < table.count; ++i) {
+            if (table.rows[i].kind == KIND_DECODE && table.rows[i].opcode == op) {
                 index.decoder[op] = static_cast<uint8_t>(i);
                 break;
             }
         }
     }
     for (uint32_t id = 0; id < MACRO_COUNT; ++id) {
-        int32_t row = find_row(rows, id);
+        int32_t row = find_row(table, id);
         index.row[id] = row < 0 ? NO_ROW : static_cast<uint8_t>(row);
-        index.n_args[id] = row < 0 ? 0 : static_cast<int8_t>(rows[row].n_args);
+        index.n_args[id] = row < 0 ? 0 : static_cast<int8_t>(table.rows[row].n_args);
         // The kind-2 rows that start with the identity, in table order.
         int k = 0;
-        for (size_t i = 0; i < N; ++i)
-            if (rows[i].kind == KIND_SEQUENCE && rows[i].start == id)
+        for (int32_t i = 0; i < table.count; ++i)
+            if (table.rows[i].kind == KIND_SEQUENCE && table.rows[i].start == id)
                 index.sequences[id][k++] = static_cast<uint8_t>(i);
         index.sequences[id][k] = NO_ROW;
     }
@@ -136,13 +205,18 @@ template <size_t N> constexpr microcode_index build_index(const macro_def (&rows
 }
 
 // The descriptor of a table, checked against the rules above.
-template <const auto &Rows> constexpr microcode build_microcode(const char *name, const char *program)
+template <const row_table &Table>
+constexpr microcode build_microcode(const char *name, const char *program, const char *gbi_switch,
+                                    const char *description)
 {
-    static_assert(starts_with_raw_row(Rows), "row 0 is Gfx, the raw form");
-    static_assert(rows_are_in_order(Rows), "rows stand in ascending identity, with opcode bytes and argument counts");
-    static_assert(decoders_are_unique(Rows), "no two kind-0 rows share an opcode");
-    static_assert(runs_fit_their_rows(Rows), "every run starts with a decoded macro of its opcode and fits the window");
-    return {name, program, Rows, static_cast<int32_t>(std::size(Rows)), build_index(Rows)};
+    static_assert(Table.sound, "every row a microcode adds is new, every row it replaces or removes is its parent's");
+    static_assert(starts_with_raw_row(Table), "row 0 is Gfx, the raw form");
+    static_assert(rows_are_in_order(Table),
+                  "rows stand in ascending identity, with their names, handlers, opcode bytes and argument counts");
+    static_assert(decoders_are_unique(Table), "no two kind-0 rows share an opcode");
+    static_assert(runs_fit_their_rows(Table),
+                  "every run starts with a decoded macro of its opcode and fits the window");
+    return {name, program, gbi_switch, description, Table.rows, Table.count, build_index(Table)};
 }
 
 } // namespace tessel

@@ -27,18 +27,12 @@ struct record {
 
 namespace {
 
-// The descriptor of a microcode_kind, null for a value outside it.
+// The descriptor of a microcode_kind, null for a value outside it. The
+// kinds and the descriptors come from one list in one order.
 const microcode *descriptor_of(microcode_kind kind)
 {
-    switch (kind) {
-    case microcode_kind::f3d:
-        return &microcode_f3d;
-    case microcode_kind::f3dex:
-        return &microcode_f3dex;
-    case microcode_kind::f3dex2:
-        return &microcode_f3dex2;
-    }
-    return nullptr;
+    auto index = static_cast<int32_t>(kind);
+    return index >= 0 && index < microcode_count ? microcodes[index] : nullptr;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/microcode.h"
 #include "main/usage.h"
 
 namespace tessel {
@@ -135,6 +136,8 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
             parameter = &symbol_file;
         else if (std::strcmp(arg, "--name") == 0)
             parameter = &opts->name;
+        else if (std::strcmp(arg, "--microcode") == 0)
+            parameter = &opts->microcode;
         else
             break;
 
@@ -167,6 +170,10 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
     }
     if (a_text != nullptr && parse_number(a_text, &opts->start_offset) != 0) {
         std::fprintf(stderr, "%s: bad number given for -a: %s\n", program, a_text);
+        return -1;
+    }
+    if (opts->microcode != nullptr && find_microcode(opts->microcode) == nullptr) {
+        std::fprintf(stderr, "%s: unknown microcode: %s\n", program, opts->microcode);
         return -1;
     }
     if (opts->name != nullptr && opts->dynamic != nullptr) {

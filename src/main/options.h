@@ -22,6 +22,7 @@ struct options {
     int first_data = 0;                                       // index of the first -d data argument
     vector symbol_files{sizeof(const char *), 0, 0, nullptr}; // --symbols, in order
     const char *name = nullptr;                               // --name
+    const char *microcode = nullptr;                          // --microcode, null for the program's own
 };
 
 // Releases what parse_options kept in opts, whatever it returned.

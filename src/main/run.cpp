@@ -51,10 +51,9 @@ namespace {
 
 // The listing of the input: load it while the listing follows, then end
 // the listing and report a listing that could not be written.
-int list_input(const options &opts, const disasm_options &listing_opts, int argc, char **argv,
+int list_input(const char *program, const options &opts, const disasm_options &listing_opts, int argc, char **argv,
                const run_settings &settings)
 {
-    const char *program = listing_opts.ucode->program;
     listing_style style{listing_opts, opts.dynamic, opts.offsets, opts.raw_words, opts.start_offset, opts.name};
     size_t room = max_record_length(style) + (opts.name != nullptr ? std::strlen(opts.name) + 16 : 0);
     output out;
@@ -107,10 +106,12 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
                               opts.symbol_files.size, program);
     int status = parsed > 0 ? 0 : -1;
     if (parsed == 0) {
-        // The options hold for the whole listing, which begins while loading.
-        disasm_options listing_opts{&ucode, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors,
+        // The options hold for the whole listing, which begins while loading;
+        // --microcode lists another microcode under the program's name.
+        const microcode *listed = opts.microcode != nullptr ? find_microcode(opts.microcode) : &ucode;
+        disasm_options listing_opts{listed, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors,
                                     symbols.count != 0 ? &symbols : nullptr};
-        status = list_input(opts, listing_opts, argc, argv, settings);
+        status = list_input(program, opts, listing_opts, argc, argv, settings);
     }
     symbol_table_free(&symbols);
     options_free(&opts);

@@ -10,6 +10,10 @@ namespace tessel {
 // command line and a line for each option.
 void print_usage(std::FILE *file, const char *program);
 
+// The names that --microcode takes, one line each with its GBI switch,
+// from the list of microcodes.
+void print_microcodes(std::FILE *file);
+
 // The usage text, then what each option does and the exit statuses.
 void print_help(std::FILE *file, const char *program);
 

@@ -66,7 +66,11 @@ TEST(embed_microcode, ValueOutsideTheEnumerationIsRefused)
     tessel::record_list list;
     ASSERT_EQ(tessel::disassemble_buffer(NO_OPS.data(), NO_OPS.size(), {}, &list), 0);
     ASSERT_FALSE(list.empty());
-    for (int value : {-1, 3, 1000}) {
+    // The kinds run from 0 to one below the number of lines of the list.
+#define TESSEL_COUNT_KIND(...) +1
+    constexpr int kinds = 0 TESSEL_MICROCODES(TESSEL_COUNT_KIND);
+#undef TESSEL_COUNT_KIND
+    for (int value : {-1, kinds, 1000}) {
         EXPECT_EQ(tessel::disassemble_buffer(NO_OPS.data(), NO_OPS.size(),
                                              options_for(static_cast<microcode_kind>(value)), &list),
                   -1)
