@@ -34,7 +34,9 @@
  * moveword, movemem and set-othermode fields, the four arguments of its
  * gsMoveMem); otherwise those of F3DEX (F3DEX_GBI) and Fast3D (neither),
  * whose forms here are the same. F3DEX_GBI_2 is tested first, since the
- * platform header defines F3DEX_GBI along with it. */
+ * platform header defines F3DEX_GBI along with it. With F3D_OLD and
+ * neither of the others, the old Fast3D: its texture rectangles carry
+ * their coordinates in a gsDPHalf2 and their slopes in a gsDPHalfCont. */
 
 /* ---- Private helpers ------------------------------------------------- */
 
@@ -81,6 +83,16 @@
 #define TESSEL_OP_SETOTHERMODE_H 0xBA
 #define TESSEL_OP_MOVEWORD    0xBC
 #define TESSEL_OP_NOOP        0xC0
+#define TESSEL_OP_RDPHALF_CONT 0xB2
+#endif
+/* The half-words that follow a texture rectangle's first command: the
+ * texture coordinates, then the slopes. */
+#if defined(F3D_OLD) && !defined(F3DEX_GBI) && !defined(F3DEX_GBI_2)
+#define TESSEL_OP_TEXRECT_COORDS TESSEL_OP_RDPHALF_2
+#define TESSEL_OP_TEXRECT_SLOPES TESSEL_OP_RDPHALF_CONT
+#else
+#define TESSEL_OP_TEXRECT_COORDS TESSEL_OP_RDPHALF_1
+#define TESSEL_OP_TEXRECT_SLOPES TESSEL_OP_RDPHALF_2
 #endif
 /* The RDP's own commands, the same for every microcode. */
 #define TESSEL_OP_TEXRECT     0xE4
@@ -757,6 +769,16 @@
 #ifndef gDPHalf2
 #define gDPHalf2(pkt, wd) TESSEL_GFX_SET(pkt, TESSEL_OP(TESSEL_OP_RDPHALF_2), (unsigned int)(wd))
 #endif
+#ifdef TESSEL_OP_RDPHALF_CONT
+/* Fast3D's continuation half-word, which the old Fast3D's texture
+ * rectangles end with. */
+#ifndef gsDPHalfCont
+#define gsDPHalfCont(wd) TESSEL_GFX(TESSEL_OP(TESSEL_OP_RDPHALF_CONT), (unsigned int)(wd))
+#endif
+#ifndef gDPHalfCont
+#define gDPHalfCont(pkt, wd) TESSEL_GFX_SET(pkt, TESSEL_OP(TESSEL_OP_RDPHALF_CONT), (unsigned int)(wd))
+#endif
+#endif
 
 /* The first command of a texture rectangle: 10.2 corners and a tile. */
 #ifndef gsTexRect
@@ -888,13 +910,13 @@
  * the upper left corner in 10.5 and their slopes in 5.10. */
 #define TESSEL_TEXTURE_RECTANGLE(op, ulx, uly, lrx, lry, tile, s, t, dsdx, dtdy) \
     TESSEL_GFX(TESSEL_TEXRECT_W0(op, lrx, lry), TESSEL_TEXRECT_W1(tile, ulx, uly)), \
-    TESSEL_GFX(TESSEL_OP(TESSEL_OP_RDPHALF_1), TESSEL_HALVES(s, t)),         \
-    TESSEL_GFX(TESSEL_OP(TESSEL_OP_RDPHALF_2), TESSEL_HALVES(dsdx, dtdy))
+    TESSEL_GFX(TESSEL_OP(TESSEL_OP_TEXRECT_COORDS), TESSEL_HALVES(s, t)),    \
+    TESSEL_GFX(TESSEL_OP(TESSEL_OP_TEXRECT_SLOPES), TESSEL_HALVES(dsdx, dtdy))
 #define TESSEL_TEXTURE_RECTANGLE_SET(pkt, op, ulx, uly, lrx, lry, tile, s, t, dsdx, dtdy) \
     {                                                                        \
         TESSEL_GFX_SET(pkt, TESSEL_TEXRECT_W0(op, lrx, lry), TESSEL_TEXRECT_W1(tile, ulx, uly)); \
-        TESSEL_GFX_SET(pkt, TESSEL_OP(TESSEL_OP_RDPHALF_1), TESSEL_HALVES(s, t)); \
-        TESSEL_GFX_SET(pkt, TESSEL_OP(TESSEL_OP_RDPHALF_2), TESSEL_HALVES(dsdx, dtdy)); \
+        TESSEL_GFX_SET(pkt, TESSEL_OP(TESSEL_OP_TEXRECT_COORDS), TESSEL_HALVES(s, t)); \
+        TESSEL_GFX_SET(pkt, TESSEL_OP(TESSEL_OP_TEXRECT_SLOPES), TESSEL_HALVES(dsdx, dtdy)); \
     }
 #ifndef gsSPTextureRectangle
 #define gsSPTextureRectangle(ulx, uly, lrx, lry, tile, s, t, dsdx, dtdy)     \
