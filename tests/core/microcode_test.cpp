@@ -1,4 +1,4 @@
-// The three microcode descriptors: every record their decoders and
+// The microcode descriptors: every record their decoders and
 // recognisers write can be printed by them, the commands they share print
 // alike in every program, and a command that means different things in
 // different microcodes reads by the descriptor it is decoded with.
@@ -23,7 +23,11 @@ namespace {
 
 using namespace encode;
 
-const microcode *const all_microcodes[] = {&microcode_f3d, &microcode_f3dex, &microcode_f3dex2};
+// Every descriptor of the list of microcodes.
+struct every_microcode {
+    const microcode *const *begin() const { return microcodes; }
+    const microcode *const *end() const { return microcodes + microcode_count; }
+} constexpr all_microcodes;
 
 // The records of the passes over the commands with the microcode.
 std::vector<macro_rec> records_of(const microcode &ucode, const command_list &commands, bool ignore, int32_t *status)

@@ -35,3 +35,36 @@ TEST(embed_f3d, BytesReadByEachMicrocode)
 }
 
 } // namespace
+
+namespace {
+
+// An old Fast3D texture rectangle, then the perspective scale of each
+// Fast3D: the lone command of the old one and the moveword of the other.
+const std::vector<unsigned char> OLD_FAST3D = {0xE4, 0x10, 0x02, 0x00, 0x00, 0x04, 0x00, 0xC0, 0xB3, 0x00,
+                                               0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xB2, 0x00, 0x00, 0x00,
+                                               0x04, 0x00, 0x04, 0x00, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                               0x80, 0x00, 0xBC, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x80, 0x00};
+
+TEST(embed_f3d, OldFast3dHasItsOwnRecords)
+{
+    tessel::disassembly_options old_options, f3d_options;
+    old_options.microcode = tessel::microcode_kind::f3d_old;
+    f3d_options.microcode = tessel::microcode_kind::f3d;
+    f3d_options.ignore_errors = true;
+    tessel::record_list old_list, f3d_list;
+    ASSERT_EQ(tessel::disassemble_buffer(OLD_FAST3D.data(), OLD_FAST3D.size(), old_options, &old_list), 0);
+    ASSERT_EQ(tessel::disassemble_buffer(OLD_FAST3D.data(), OLD_FAST3D.size(), f3d_options, &f3d_list), 0);
+    EXPECT_EQ(
+        static_texts(old_list),
+        (std::vector<std::string>{"gsSPTextureRectangle(qu102(16), qu102(48), qu102(64), qu102(128), "
+                                  "G_TX_RENDERTILE, 0, 0, qs510(1), qs510(1))",
+                                  "gsSPPerspNormalize(qu016(0.5))", "gsMoveWd(G_MW_PERSPNORM, 0x0000, 0x00008000)"}));
+    EXPECT_EQ(tessel::n_gfx(old_list[0]), 3);
+    EXPECT_EQ(static_texts(f3d_list),
+              (std::vector<std::string>{"gsTexRect(qu102(16), qu102(48), qu102(64), qu102(128), G_TX_RENDERTILE)",
+                                        "gsDPHalf2(0x00000000)", "(Gfx){0xB2000000, 0x04000400}",
+                                        "gsDPHalf1(0x00008000)", "gsSPPerspNormalize(qu016(0.5))"}));
+    EXPECT_EQ(dynamic_texts(old_list, "g++")[1], "gSPPerspNormalize(g++, qu016(0.5))");
+}
+
+} // namespace
