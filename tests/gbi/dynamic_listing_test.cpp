@@ -26,18 +26,21 @@ namespace {
 
 using namespace gbi_detail;
 
-// The program that lists, its microcode, and the stand-in and GBI switch
-// (none: empty) that its listings compile with.
+// The program that lists, its microcode, the stand-in and GBI switch
+// (none: empty) that its listings compile with, and the name of the
+// microcode when it is not the program's own.
 struct dynamic_target {
     const char *program;
     const microcode *ucode;
     const char *standin;
     const char *gbi_switch;
+    const char *microcode_name = nullptr;
 };
 
 const dynamic_target f3dex = {TESSEL_BIN, &microcode_f3dex, "standin.h", ""};
 const dynamic_target f3dex2 = {TESSEL_BIN_F3DEX2, &microcode_f3dex2, "standin_f3dex2.h", "F3DEX_GBI_2"};
 const dynamic_target f3d = {TESSEL_BIN_F3D, &microcode_f3d, "standin_f3d.h", ""};
+const dynamic_target f3d_old = {TESSEL_BIN_F3D, &microcode_f3d_old, "standin_f3d.h", "F3D_OLD", "f3d_old"};
 
 struct listed_line {
     uint32_t offset;    // of its first command
@@ -154,6 +157,8 @@ void expect_listing_rebuilds(const dynamic_target &target, const std::string &na
         .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     process_setup setup;
     setup.args = {"-i", "-p", "-g", "glistp++", "-f", input.string()};
+    if (target.microcode_name != nullptr)
+        setup.args.insert(setup.args.begin(), {"--microcode", target.microcode_name});
     process_result listed = run_process(target.program, setup);
     ASSERT_EQ(listed.status, 0) << listed.err;
 
@@ -274,6 +279,47 @@ TEST(dynamic_listing, Fast3dListsRebuildTheirCommands)
 {
     expect_listing_rebuilds(f3d, "f3d_random", encode::to_bytes(random_f3d_commands(7, 1500)));
     expect_listing_rebuilds(f3d, "f3d_damaged", encode::to_bytes(damaged(random_f3d_commands(8, 1500), 6, 5)));
+}
+
+// Fast3D's random commands among old Fast3D rectangles, whole, broken off
+// or in Fast3D's form, and the commands of opcodes 0xB2 to 0xB4 alone with
+// words that are scales or not.
+encode::command_list random_f3d_old_commands(uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    auto below = [&random](uint32_t n) { return static_cast<uint32_t>(random() % n); };
+    encode::command_list list = random_f3d_commands(seed + 1, count);
+    for (size_t i = 0; i < list.size(); i += 1 + below(6)) {
+        uint32_t word = static_cast<uint32_t>(random());
+        uint32_t small = word & 0xFFFF;
+        encode::command first =
+            below(2) ? encode::tex_rect(below(4096), below(4096), below(4096), below(4096), below(8))
+                     : encode::tex_rect_flip(below(4096), below(4096), below(4096), below(4096), below(8));
+        encode::command_list insert;
+        switch (below(6)) {
+        case 0:
+            insert = {first, {encode::op(0xB3), word}, {encode::op(0xB2), static_cast<uint32_t>(random())}};
+            break;
+        case 1:
+            insert = {first, {encode::op(0xB3), word}};
+            break;
+        case 2:
+            insert = {first, {encode::op(0xB4), below(2) ? small : word}, {encode::op(0xB3), word}};
+            break;
+        default:
+            insert = {{encode::op(0xB2 + below(3)) | (below(4) ? 0 : word & 0xFFFFFF), below(2) ? small : word}};
+            break;
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), insert.begin(), insert.end());
+    }
+    return list;
+}
+
+TEST(dynamic_listing, OldFast3dListsRebuildTheirCommands)
+{
+    expect_listing_rebuilds(f3d_old, "f3d_old_random", encode::to_bytes(random_f3d_old_commands(11, 1200)));
+    expect_listing_rebuilds(f3d_old, "f3d_old_damaged",
+                            encode::to_bytes(damaged(random_f3d_old_commands(12, 1200), 6, 5)));
 }
 
 } // namespace

@@ -37,13 +37,15 @@ struct gbi_result {
 };
 
 // The program that lists the cases, the stand-in header they compile
-// against, the GBI switch they compile with (none: empty) and the stem of
-// the files of the compile.
+// against, the GBI switch they compile with (none: empty), the stem of
+// the files of the compile and the microcode the program lists (none: its
+// own).
 struct gbi_target {
     const char *program;
     const char *standin;
     const char *gbi_switch;
     const char *stem;
+    const char *microcode = nullptr;
 };
 
 inline const gbi_target f3dex_target = {TESSEL_BIN, "standin.h", "", "round_trip"};
@@ -60,6 +62,8 @@ inline std::string hex_word(uint32_t w)
 inline process_result list(const gbi_target &target, const gbi_case &c, bool dynamic)
 {
     process_setup setup;
+    if (target.microcode != nullptr)
+        setup.args.insert(setup.args.end(), {"--microcode", target.microcode});
     if (c.ignore_errors)
         setup.args.push_back("-i");
     if (dynamic)

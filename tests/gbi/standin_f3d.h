@@ -3,7 +3,8 @@
  * lines, the cull, the vertex modification as a moveword) and its geometry
  * mode, which has no clipping bit; and the commands of the tested listings
  * that Fast3D encodes as F3DEX does and the F3DEX stand-in leaves out.
- * Compiled with neither F3DEX_GBI nor F3DEX_GBI_2 defined. */
+ * Compiled with neither F3DEX_GBI nor F3DEX_GBI_2 defined; with F3D_OLD,
+ * the old Fast3D, whose perspective scale is a command of its own. */
 #ifndef TESSEL_TEST_STANDIN_F3D_H
 #define TESSEL_TEST_STANDIN_F3D_H
 
@@ -86,13 +87,18 @@
 #define gsSPDisplayList(dl) STANDIN_GFX(STANDIN_F(0x06, 24, 8), (unsigned int)(dl))
 #define gSPDisplayList(pkt, dl) STANDIN_SET(pkt, STANDIN_F(0x06, 24, 8), (unsigned int)(dl))
 
-/* Movewords: a segment's base, the perspective scale, the light count
- * (32 bytes a light, the ambient one included) and the clip ratios, the
- * last two negated. */
+/* Movewords: a segment's base, the perspective scale (but in the old
+ * Fast3D), the light count (32 bytes a light, the ambient one included)
+ * and the clip ratios, the last two negated. */
 #define gsSPSegment(seg, base) gsMoveWd(G_MW_SEGMENT, (seg) * 4, base)
 #define gSPSegment(pkt, seg, base) gMoveWd(pkt, G_MW_SEGMENT, (seg) * 4, base)
+#ifdef F3D_OLD
+#define gsSPPerspNormalize(s) STANDIN_GFX(STANDIN_F(0xB4, 24, 8), (unsigned int)(s))
+#define gSPPerspNormalize(pkt, s) STANDIN_SET(pkt, STANDIN_F(0xB4, 24, 8), (unsigned int)(s))
+#else
 #define gsSPPerspNormalize(s) gsMoveWd(G_MW_PERSPNORM, 0, s)
 #define gSPPerspNormalize(pkt, s) gMoveWd(pkt, G_MW_PERSPNORM, 0, s)
+#endif
 #define STANDIN_NUML(n) (0x80000000U + 32U * ((unsigned int)(n) + 1U))
 #define gsSPNumLights(n) gsMoveWd(G_MW_NUMLIGHT, 0, STANDIN_NUML(n))
 #define gSPNumLights(pkt, n) gMoveWd(pkt, G_MW_NUMLIGHT, 0, STANDIN_NUML(n))
