@@ -29,16 +29,17 @@
 //   setup bit 3     standard output is closed
 //   setup bits 4-7  when not 0, memory runs out after one less growths of
 //                   a vector than their value
-// An argument of one byte from 0x01 to 0x14 is an option or a value from
+// An argument of one byte from 0x01 to 0x17 is an option or a value from
 // the table below. The last byte of the input, modulo 3, chooses the
 // program: tessel.f3dex, tessel.f3d or tessel.f3dex2. Paths given with -f are taken inside a private folder
 // that holds the file "data" (the input bytes) and the folder "dir".
 
 namespace {
 
-const char *const tokens[] = {"-d",         "-f",     "-a",  "-n",        "-g",        "-p",    "-r",
-                              "-i",         "-x",     "-dc", "-",         "data",      "dir",   "0x7FFFFFFF",
-                              "0x80000000", "--help", "-h",  "--version", "--symbols", "--name"};
+const char *const tokens[] = {"-d",        "-f",         "-a",          "-n",      "-g",    "-p",
+                              "-r",        "-i",         "-x",          "-dc",     "-",     "data",
+                              "dir",       "0x7FFFFFFF", "0x80000000",  "--help",  "-h",    "--version",
+                              "--symbols", "--name",     "--microcode", "f3d_old", "f3dex2"};
 constexpr size_t TOKEN_COUNT = sizeof tokens / sizeof tokens[0];
 constexpr size_t MAX_ARGUMENTS = 64;
 

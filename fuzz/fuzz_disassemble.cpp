@@ -30,7 +30,7 @@
 //                     a time (with -p when bit 5 is set, with -r when bit 6
 //                     is, dynamic when there is a -g text)
 //   byte 1 bits 0-5   the length of the -g text
-//   byte 1 bits 6-7   the microcode: 0 and 3 F3DEX, 1 F3D, 2 F3DEX2
+//   byte 1 bits 6-7   the microcode: 0 F3DEX, 1 F3D, 2 F3DEX2, 3 the old Fast3D
 
 namespace {
 
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     uint8_t options = data[0];
     size_t first_arg_length = data[1] & 0x3F;
-    const microcode *const microcodes[] = {&microcode_f3dex, &microcode_f3d, &microcode_f3dex2, &microcode_f3dex};
+    const microcode *const microcodes[] = {&microcode_f3dex, &microcode_f3d, &microcode_f3dex2, &microcode_f3d_old};
     if (size < 2 + first_arg_length)
         return 0;
     std::string first_arg;

@@ -41,14 +41,27 @@ const style_case styles[] = {
     {"all", {"-i", "-p", "-r", "-g", "g"}, true, "g", true},
 };
 
-// A program and the microcode it reads.
+// A program, the microcode it reads, and the program's own microcode when
+// that is another, named with --microcode.
 struct program {
     const char *binary;
     const microcode *ucode;
+    const microcode *own = nullptr;
+
+    const microcode &own_microcode() const { return own != nullptr ? *own : *ucode; }
+
+    // The options that choose the microcode.
+    std::vector<std::string> microcode_args() const
+    {
+        return own != nullptr ? std::vector<std::string>{"--microcode", ucode->name} : std::vector<std::string>{};
+    }
 };
 
 const program f3dex = {TESSEL_BIN, &microcode_f3dex};
-const program programs[] = {{TESSEL_BIN_F3D, &microcode_f3d}, f3dex, {TESSEL_BIN_F3DEX2, &microcode_f3dex2}};
+const program programs[] = {{TESSEL_BIN_F3D, &microcode_f3d},
+                            f3dex,
+                            {TESSEL_BIN_F3DEX2, &microcode_f3dex2},
+                            {TESSEL_BIN_F3D, &microcode_f3d_old, &microcode_f3d}};
 
 // Under a memory checker, which makes each run slow, the one program: the
 // listing path is the same code in all three.
@@ -87,7 +100,8 @@ void expect_listing(const std::string &bytes, const style_case &s, uint64_t whol
         for (bool pipe : {false, true}) {
             SCOPED_TRACE(pipe ? "pipe" : "file");
             process_setup setup;
-            setup.args = s.args;
+            setup.args = p.microcode_args();
+            setup.args.insert(setup.args.end(), s.args.begin(), s.args.end());
             setup.args.push_back("-f");
             setup.args.push_back(pipe ? "-" : file.path);
             if (pipe)
@@ -155,14 +169,16 @@ TEST(long_lists, RandomAndDamaged)
 // last command.
 std::string listed_by_run(const program &p, const std::string &path, const style_case &s, size_t block, int *status)
 {
-    std::vector<std::string> words = {p.ucode->program};
+    std::vector<std::string> words = {p.own_microcode().program};
+    std::vector<std::string> choice = p.microcode_args();
+    words.insert(words.end(), choice.begin(), choice.end());
     words.insert(words.end(), s.args.begin(), s.args.end());
     words.insert(words.end(), {"-f", path});
     std::vector<char *> argv;
     for (std::string &w : words)
         argv.push_back(w.data());
     std::FILE *out = std::tmpfile();
-    *status = run_with(*p.ucode, static_cast<int>(argv.size()), argv.data(), run_settings{out, block});
+    *status = run_with(p.own_microcode(), static_cast<int>(argv.size()), argv.data(), run_settings{out, block});
     std::string text;
     std::rewind(out);
     char buf[65536];
@@ -208,8 +224,8 @@ TEST(long_lists, LoaderBlocksMeetTheWindowEverywhere)
             int32_t expected_status = -2;
             std::string expected = expected_listing(p, bytes, styles[0], &expected_status);
             for (size_t commands = 17; commands < 90; ++commands) {
-                SCOPED_TRACE(testing::Message() << p.ucode->name << ", " << length << " commands in blocks of "
-                                                << commands);
+                SCOPED_TRACE(testing::Message()
+                             << p.ucode->name << ", " << length << " commands in blocks of " << commands);
                 int status = -3;
                 EXPECT_EQ(listed_by_run(p, file.path, styles[0], 8 * commands, &status), expected);
                 EXPECT_EQ(status, expected_status);
