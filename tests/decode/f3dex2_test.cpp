@@ -3,6 +3,9 @@
 // kind-0 decoder choose it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/handlers.h"
 #include "decode_case.h"
 
@@ -44,18 +47,24 @@ TEST(f3dex2_forms, HandlersCalledDirectly)
     }
 }
 
-// The table has the family's rows of F3DEX2 by kind, and no row for the
-// matrix insertion, whose macro F3DEX2 does not have.
-TEST(f3dex2_table, RowsByKind)
+// F3DEX2 has F3DEX's macros but the matrix insertion, and five of its own;
+// the macros both have print the same number of arguments but gsMoveMem,
+// which has four in F3DEX2.
+TEST(f3dex2_table, MacrosBesideF3dex)
 {
-    int32_t kinds[3] = {};
-    for (int32_t r = 0; r < microcode_f3dex2.row_count; ++r)
-        ++kinds[microcode_f3dex2.rows[r].kind];
-    EXPECT_EQ(kinds[KIND_DECODE], 51);
-    EXPECT_EQ(kinds[KIND_VARIANT], 35);
-    EXPECT_EQ(kinds[KIND_SEQUENCE], 47);
-    EXPECT_FALSE(has_row(microcode_f3dex2, ID_SP_INSERT_MATRIX));
+    const uint32_t own[] = {ID_SP_GEOMETRY_MODE, ID_SP_LOAD_GEOMETRY_MODE, ID_SP_POP_MATRIX_N, ID_SP_DMA_READ,
+                            ID_SP_DMA_WRITE};
+    for (uint32_t id = 0; id < MACRO_COUNT; ++id) {
+        SCOPED_TRACE(macro_names[id]);
+        bool is_own = std::find(std::begin(own), std::end(own), id) != std::end(own);
+        EXPECT_EQ(has_row(microcode_f3dex2, id),
+                  id == ID_SP_INSERT_MATRIX ? false : is_own || has_row(microcode_f3dex, id));
+        if (has_row(microcode_f3dex2, id) && has_row(microcode_f3dex, id) && id != ID_MOVE_MEM) {
+            EXPECT_EQ(row_of(microcode_f3dex2, id).n_args, row_of(microcode_f3dex, id).n_args);
+        }
+    }
     EXPECT_EQ(row_of(microcode_f3dex2, ID_MOVE_MEM).n_args, 4);
+    EXPECT_EQ(row_of(microcode_f3dex, ID_MOVE_MEM).n_args, 3);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <tessel/gbi_extra.h>
+
 #include "format/format.h"
 #include "format_cases.h"
 #include "support/support.h"
@@ -61,24 +63,6 @@ TEST(cc_preset_search, Normalisation)
         const cc_cycle &in = c.inputs;
         EXPECT_EQ(find_cc_preset(in), c.row) << in.a << ", " << in.b << ", " << in.c << ", " << in.d << ", " << in.aa
                                              << ", " << in.ab << ", " << in.ac << ", " << in.ad;
-    }
-}
-
-// Each row is found at its own number, except the ten repeats, which give
-// the earlier row with their inputs.
-TEST(cc_preset_search, EveryRow)
-{
-    const struct {
-        int32_t row;
-        int32_t found;
-    } repeats[] = {{3, 0}, {4, 1}, {5, 2}, {9, 6}, {10, 7}, {11, 8}, {36, 34}, {37, 35}, {40, 38}, {41, 39}};
-    for (int32_t row = 0; row < CC_PRESET_COUNT; ++row) {
-        int32_t expected = row;
-        for (const auto &r : repeats)
-            if (r.row == row)
-                expected = r.found;
-        ASSERT_NE(cc_preset_table[row].name, nullptr) << row;
-        EXPECT_EQ(find_cc_preset(cc_preset_table[row].inputs), expected) << cc_preset_table[row].name;
     }
 }
 
@@ -221,29 +205,104 @@ TEST(cc_inputs, GbiExamples)
     expect_texts(cases);
 }
 
-// A preset's inputs, each printed by the formatter of its position, read as
-// the preset's definition in gsDPSetCombineLERP's terms; the search finds the
-// preset and its name prints.
+// The presets in the order of their numbers, each with its definition as
+// the companion header writes it in gsDPSetCombineLERP's terms; the names
+// and the definitions are the header's, not the formatter table's.
+#define TESSEL_TEXT(...) #__VA_ARGS__
+#define TESSEL_DEFINITION(name) TESSEL_TEXT(name)
+struct preset_definition {
+    const char *name;
+    const char *inputs;
+};
+
+std::vector<preset_definition> header_presets()
+{
+    std::vector<preset_definition> presets = {
+        {"G_CC_MODULATEI", TESSEL_DEFINITION(G_CC_MODULATEI)},
+        {"G_CC_MODULATEIA", TESSEL_DEFINITION(G_CC_MODULATEIA)},
+        {"G_CC_MODULATEIDECALA", TESSEL_DEFINITION(G_CC_MODULATEIDECALA)},
+        {"G_CC_MODULATERGB", TESSEL_DEFINITION(G_CC_MODULATERGB)},
+        {"G_CC_MODULATERGBA", TESSEL_DEFINITION(G_CC_MODULATERGBA)},
+        {"G_CC_MODULATERGBDECALA", TESSEL_DEFINITION(G_CC_MODULATERGBDECALA)},
+        {"G_CC_MODULATEI_PRIM", TESSEL_DEFINITION(G_CC_MODULATEI_PRIM)},
+        {"G_CC_MODULATEIA_PRIM", TESSEL_DEFINITION(G_CC_MODULATEIA_PRIM)},
+        {"G_CC_MODULATEIDECALA_PRIM", TESSEL_DEFINITION(G_CC_MODULATEIDECALA_PRIM)},
+        {"G_CC_MODULATERGB_PRIM", TESSEL_DEFINITION(G_CC_MODULATERGB_PRIM)},
+        {"G_CC_MODULATERGBA_PRIM", TESSEL_DEFINITION(G_CC_MODULATERGBA_PRIM)},
+        {"G_CC_MODULATERGBDECALA_PRIM", TESSEL_DEFINITION(G_CC_MODULATERGBDECALA_PRIM)},
+        {"G_CC_DECALRGB", TESSEL_DEFINITION(G_CC_DECALRGB)},
+        {"G_CC_DECALRGBA", TESSEL_DEFINITION(G_CC_DECALRGBA)},
+        {"G_CC_BLENDI", TESSEL_DEFINITION(G_CC_BLENDI)},
+        {"G_CC_BLENDIA", TESSEL_DEFINITION(G_CC_BLENDIA)},
+        {"G_CC_BLENDIDECALA", TESSEL_DEFINITION(G_CC_BLENDIDECALA)},
+        {"G_CC_BLENDRGBA", TESSEL_DEFINITION(G_CC_BLENDRGBA)},
+        {"G_CC_BLENDRGBDECALA", TESSEL_DEFINITION(G_CC_BLENDRGBDECALA)},
+        {"G_CC_REFLECTRGB", TESSEL_DEFINITION(G_CC_REFLECTRGB)},
+        {"G_CC_REFLECTRGBDECALA", TESSEL_DEFINITION(G_CC_REFLECTRGBDECALA)},
+        {"G_CC_HILITERGB", TESSEL_DEFINITION(G_CC_HILITERGB)},
+        {"G_CC_HILITERGBA", TESSEL_DEFINITION(G_CC_HILITERGBA)},
+        {"G_CC_HILITERGBDECALA", TESSEL_DEFINITION(G_CC_HILITERGBDECALA)},
+        {"G_CC_1CYUV2RGB", TESSEL_DEFINITION(G_CC_1CYUV2RGB)},
+        {"G_CC_PRIMITIVE", TESSEL_DEFINITION(G_CC_PRIMITIVE)},
+        {"G_CC_SHADE", TESSEL_DEFINITION(G_CC_SHADE)},
+        {"G_CC_ADDRGB", TESSEL_DEFINITION(G_CC_ADDRGB)},
+        {"G_CC_ADDRGBDECALA", TESSEL_DEFINITION(G_CC_ADDRGBDECALA)},
+        {"G_CC_SHADEDECALA", TESSEL_DEFINITION(G_CC_SHADEDECALA)},
+        {"G_CC_BLENDPE", TESSEL_DEFINITION(G_CC_BLENDPE)},
+        {"G_CC_BLENDPEDECALA", TESSEL_DEFINITION(G_CC_BLENDPEDECALA)},
+        {"G_CC_TRILERP", TESSEL_DEFINITION(G_CC_TRILERP)},
+        {"G_CC_INTERFERENCE", TESSEL_DEFINITION(G_CC_INTERFERENCE)},
+        {"G_CC_MODULATEI2", TESSEL_DEFINITION(G_CC_MODULATEI2)},
+        {"G_CC_MODULATEIA2", TESSEL_DEFINITION(G_CC_MODULATEIA2)},
+        {"G_CC_MODULATERGB2", TESSEL_DEFINITION(G_CC_MODULATERGB2)},
+        {"G_CC_MODULATERGBA2", TESSEL_DEFINITION(G_CC_MODULATERGBA2)},
+        {"G_CC_MODULATEI_PRIM2", TESSEL_DEFINITION(G_CC_MODULATEI_PRIM2)},
+        {"G_CC_MODULATEIA_PRIM2", TESSEL_DEFINITION(G_CC_MODULATEIA_PRIM2)},
+        {"G_CC_MODULATERGB_PRIM2", TESSEL_DEFINITION(G_CC_MODULATERGB_PRIM2)},
+        {"G_CC_MODULATERGBA_PRIM2", TESSEL_DEFINITION(G_CC_MODULATERGBA_PRIM2)},
+        {"G_CC_DECALRGB2", TESSEL_DEFINITION(G_CC_DECALRGB2)},
+        {"G_CC_BLENDI2", TESSEL_DEFINITION(G_CC_BLENDI2)},
+        {"G_CC_BLENDIA2", TESSEL_DEFINITION(G_CC_BLENDIA2)},
+        {"G_CC_HILITERGB2", TESSEL_DEFINITION(G_CC_HILITERGB2)},
+        {"G_CC_HILITERGBA2", TESSEL_DEFINITION(G_CC_HILITERGBA2)},
+        {"G_CC_HILITERGBDECALA2", TESSEL_DEFINITION(G_CC_HILITERGBDECALA2)},
+        {"G_CC_HILITERGBPASSA2", TESSEL_DEFINITION(G_CC_HILITERGBPASSA2)},
+        {"G_CC_CHROMA_KEY2", TESSEL_DEFINITION(G_CC_CHROMA_KEY2)},
+        {"G_CC_YUV2RGB", TESSEL_DEFINITION(G_CC_YUV2RGB)},
+        {"G_CC_PASS2", TESSEL_DEFINITION(G_CC_PASS2)},
+    };
+    return presets;
+}
+
+// The ten presets that repeat an earlier one's inputs, which the search
+// finds in their place.
+const struct {
+    const char *name;
+    const char *found;
+} repeats[] = {
+    {"G_CC_MODULATERGB", "G_CC_MODULATEI"},
+    {"G_CC_MODULATERGBA", "G_CC_MODULATEIA"},
+    {"G_CC_MODULATERGBDECALA", "G_CC_MODULATEIDECALA"},
+    {"G_CC_MODULATERGB_PRIM", "G_CC_MODULATEI_PRIM"},
+    {"G_CC_MODULATERGBA_PRIM", "G_CC_MODULATEIA_PRIM"},
+    {"G_CC_MODULATERGBDECALA_PRIM", "G_CC_MODULATEIDECALA_PRIM"},
+    {"G_CC_MODULATERGB2", "G_CC_MODULATEI2"},
+    {"G_CC_MODULATERGBA2", "G_CC_MODULATEIA2"},
+    {"G_CC_MODULATERGB_PRIM2", "G_CC_MODULATEI_PRIM2"},
+    {"G_CC_MODULATERGBA_PRIM2", "G_CC_MODULATEIA_PRIM2"},
+};
+
+// Each preset's inputs, printed by the formatters of their positions, read
+// as the header's definition; the search finds the preset, or for a repeat
+// the earlier preset, whose name prints.
 TEST(cc_inputs, PresetsReadAsTheirDefinitions)
 {
-    const struct {
-        const char *name;
-        const char *inputs;
-    } presets[] = {
-        {"G_CC_MODULATEI", "TEXEL0, 0, SHADE, 0, 0, 0, 0, SHADE"},
-        {"G_CC_BLENDRGBA", "TEXEL0, SHADE, TEXEL0_ALPHA, SHADE, 0, 0, 0, SHADE"},
-        {"G_CC_1CYUV2RGB", "TEXEL0, K4, K5, TEXEL0, 0, 0, 0, SHADE"},
-        {"G_CC_ADDRGB", "1, 0, TEXEL0, SHADE, 0, 0, 0, SHADE"},
-        {"G_CC_TRILERP", "TEXEL1, TEXEL0, LOD_FRACTION, TEXEL0, TEXEL1, TEXEL0, LOD_FRACTION, TEXEL0"},
-        {"G_CC_HILITERGBA2", "ENVIRONMENT, COMBINED, TEXEL0, COMBINED, ENVIRONMENT, COMBINED, TEXEL0, COMBINED"},
-        {"G_CC_CHROMA_KEY2", "TEXEL0, CENTER, SCALE, 0, 0, 0, 0, 0"},
-        {"G_CC_PASS2", "0, 0, 0, COMBINED, 0, 0, 0, COMBINED"},
-    };
-    for (const auto &preset : presets) {
-        int32_t row = 0;
-        while (row < CC_PRESET_COUNT && std::string(cc_preset_table[row].name) != preset.name)
-            ++row;
-        ASSERT_LT(row, CC_PRESET_COUNT) << preset.name;
+    std::vector<preset_definition> presets = header_presets();
+    ASSERT_EQ(presets.size(), static_cast<size_t>(CC_PRESET_COUNT));
+    for (int32_t row = 0; row < CC_PRESET_COUNT; ++row) {
+        const preset_definition &preset = presets[static_cast<size_t>(row)];
+        ASSERT_NE(cc_preset_table[row].name, nullptr) << row;
+        EXPECT_STREQ(cc_preset_table[row].name, preset.name) << row;
         const cc_cycle &in = cc_preset_table[row].inputs;
         auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
         std::string inputs = fmt_text(fmt_cc_rgb_a, u(in.a)) + ", " + fmt_text(fmt_cc_rgb_b, u(in.b)) + ", " +
@@ -251,8 +310,11 @@ TEST(cc_inputs, PresetsReadAsTheirDefinitions)
                              fmt_text(fmt_cc_alpha_abd, u(in.aa)) + ", " + fmt_text(fmt_cc_alpha_abd, u(in.ab)) + ", " +
                              fmt_text(fmt_cc_alpha_c, u(in.ac)) + ", " + fmt_text(fmt_cc_alpha_abd, u(in.ad));
         EXPECT_EQ(inputs, preset.inputs) << preset.name;
-        EXPECT_EQ(find_cc_preset(in), row) << preset.name;
-        expect_text(fmt_cc_preset, static_cast<uint32_t>(row), preset.name);
+        std::string found = preset.name;
+        for (const auto &r : repeats)
+            if (found == r.name)
+                found = r.found;
+        EXPECT_EQ(fmt_text(fmt_cc_preset, static_cast<uint32_t>(find_cc_preset(in))), found) << preset.name;
     }
 }
 
