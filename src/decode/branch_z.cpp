@@ -4,6 +4,8 @@
 #include <bit>
 #include <limits>
 
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -14,13 +16,11 @@ namespace tessel {
 namespace {
 
 constexpr float BZ_NEAR = 1.0f;
-constexpr float BZ_FAR = 1023.0f;
-constexpr int32_t BZ_ZMIN = 0;
-constexpr int32_t BZ_ZMAX = 1023;
+constexpr float BZ_FAR = static_cast<float>(DEPTH_MAX);
 constexpr uint32_t BZ_PERSP = 0;
 
 // The screen depth range, 1023 times 65536.
-constexpr float DEPTH_SCALE = 67043328.0f;
+constexpr float DEPTH_SCALE = static_cast<float>(DEPTH_MAX) * 65536.0f;
 
 // The inverse of the command's depth, each step in single precision:
 // 1 / (1 - depth / 67043328). A depth of exactly the scale is infinite.
@@ -47,13 +47,13 @@ int32_t decode_branch_z(macro_rec *rec, uint32_t w0, uint32_t w1)
     if (five_times % 5 != 0 && (w0 & 1) == 0 && vtx == five_times / 5)
         return decode_raw(rec, w0, w1);
     start_record(rec, ID_BRANCH_Z);
-    int32_t bad = set_checked_arg(rec, 0, vtx, (w0 & 1) == 0 && vtx == five_times / 5);
-    set_arg(rec, 1, std::bit_cast<uint32_t>(zval_of(w1)), fmt_float);
-    set_arg(rec, 2, std::bit_cast<uint32_t>(BZ_NEAR), fmt_float);
-    set_arg(rec, 3, std::bit_cast<uint32_t>(BZ_FAR), fmt_float);
-    set_arg(rec, 4, BZ_PERSP, fmt_bz_proj);
-    set_arg(rec, 5, BZ_ZMIN);
-    set_arg(rec, 6, BZ_ZMAX);
+    int32_t bad = set_checked_arg(rec, BRANCH_Z_VTX, vtx, (w0 & 1) == 0 && vtx == five_times / 5);
+    set_arg(rec, BRANCH_Z_ZVAL, std::bit_cast<uint32_t>(zval_of(w1)), fmt_float);
+    set_arg(rec, BRANCH_Z_NEAR, std::bit_cast<uint32_t>(BZ_NEAR), fmt_float);
+    set_arg(rec, BRANCH_Z_FAR, std::bit_cast<uint32_t>(BZ_FAR), fmt_float);
+    set_arg(rec, BRANCH_Z_FLAG, BZ_PERSP, fmt_bz_proj);
+    set_arg(rec, BRANCH_Z_ZMIN, DEPTH_MIN);
+    set_arg(rec, BRANCH_Z_ZMAX, DEPTH_MAX);
     return bad;
 }
 

@@ -1,6 +1,8 @@
 // Decoders of the movemem command: a viewport, a look-at direction or one
 // of the eight lights has its own macro; every other load prints as the
 // general form.
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -9,15 +11,6 @@
 namespace tessel {
 
 namespace {
-
-constexpr uint32_t MV_VIEWPORT = 0x80;
-constexpr uint32_t MV_LOOKATY = 0x82;
-constexpr uint32_t MV_LOOKATX = 0x84;
-constexpr uint32_t MV_L0 = 0x86; // light 1; each further light two higher
-constexpr uint32_t MV_L7 = 0x94; // light 8
-
-// Viewports, look-at directions and lights are all 16 bytes.
-constexpr uint32_t MV_SIZE = 16;
 
 uint32_t mv_index(uint32_t w0) { return bits(w0, 23, 16); }
 uint32_t mv_size(uint32_t w0) { return bits(w0, 15, 0); }
@@ -50,9 +43,9 @@ int32_t decode_move_mem(macro_rec *rec, uint32_t w0, uint32_t w1)
             return decode_sp_light(rec, w0, w1);
     }
     start_record(rec, ID_MOVE_MEM);
-    set_arg(rec, 0, size, fmt_hex8);
-    set_arg(rec, 1, index, fmt_mv_index);
-    set_arg(rec, 2, w1, fmt_address);
+    set_arg(rec, MOVE_MEM_LENGTH, size, fmt_hex8);
+    set_arg(rec, MOVE_MEM_INDEX, index, fmt_mv_index);
+    set_arg(rec, MOVE_MEM_ADDRESS, w1, fmt_address);
     return 0;
 }
 
@@ -66,14 +59,14 @@ int32_t decode_sp_viewport(macro_rec *rec, uint32_t, uint32_t w1)
 int32_t decode_sp_look_at_y(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_LOOK_AT_Y);
-    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, WORD_VALUE, w1, fmt_address);
     return 0;
 }
 
 int32_t decode_sp_look_at_x(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_LOOK_AT_X);
-    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, WORD_VALUE, w1, fmt_address);
     return 0;
 }
 
@@ -82,8 +75,8 @@ int32_t decode_sp_light(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     int32_t number = (static_cast<int32_t>(mv_index(w0)) - static_cast<int32_t>(MV_L0)) / 2 + 1;
     start_record(rec, ID_SP_LIGHT);
-    set_arg(rec, 0, w1, fmt_address);
-    set_arg(rec, 1, static_cast<uint32_t>(number));
+    set_arg(rec, LIGHT_ADDRESS, w1, fmt_address);
+    set_arg(rec, LIGHT_NUMBER, static_cast<uint32_t>(number));
     return 0;
 }
 

@@ -3,6 +3,8 @@
 // every other index and offset prints as the general form.
 #include <cstdint>
 
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/moveword.h"
@@ -12,14 +14,6 @@
 namespace tessel {
 
 namespace {
-
-constexpr uint32_t MW_MATRIX = 0;
-constexpr uint32_t MW_NUMLIGHT = 2;
-constexpr uint32_t MW_CLIP = 4;
-constexpr uint32_t MW_SEGMENT = 6;
-constexpr uint32_t MW_FOG = 8;
-constexpr uint32_t MW_LIGHTCOL = 10;
-constexpr uint32_t MW_PERSPNORM = 14;
 
 uint32_t mw_index(uint32_t w0) { return bits(w0, 7, 0); }
 uint32_t mw_offset(uint32_t w0) { return bits(w0, 23, 8); }
@@ -57,9 +51,9 @@ int32_t decode_moveword_fields(macro_rec *rec, uint32_t w0, uint32_t w1, uint32_
                             : index == MW_LIGHTCOL ? layout.light_color_offset_format
                                                    : fmt_hex16;
     start_record(rec, ID_MOVE_WD);
-    set_arg(rec, 0, index, layout.index_format);
-    set_arg(rec, 1, offset, offset_format);
-    set_arg(rec, 2, w1, fmt_hex32);
+    set_arg(rec, MOVE_WD_INDEX, index, layout.index_format);
+    set_arg(rec, MOVE_WD_OFFSET, offset, offset_format);
+    set_arg(rec, MOVE_WD_DATA, w1, fmt_hex32);
     return 0;
 }
 
@@ -124,7 +118,7 @@ int32_t decode_sp_num_lights(macro_rec *rec, uint32_t, uint32_t w1)
     uint32_t count = ((w1 - NUMLIGHT_BASE) / LIGHT_SIZE) - 1;
     bool ok = w1 >= NUMLIGHT_BASE + 2 * LIGHT_SIZE && w1 % LIGHT_SIZE == 0;
     start_record(rec, ID_SP_NUM_LIGHTS);
-    return set_checked_arg(rec, 0, count, ok);
+    return set_checked_arg(rec, WORD_VALUE, count, ok);
 }
 
 int32_t decode_sp_insert_matrix(macro_rec *rec, uint32_t w0, uint32_t w1)

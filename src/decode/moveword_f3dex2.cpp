@@ -2,6 +2,8 @@
 // w0[23:16] and its offset in w0[15:0]: fog, perspective normalisation,
 // segments and the light count have their own macros; every other index
 // and offset, the matrix elements included, prints as the general form.
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/moveword.h"
@@ -11,11 +13,6 @@
 namespace tessel {
 
 namespace {
-
-constexpr uint32_t MW_NUMLIGHT = 2;
-constexpr uint32_t MW_SEGMENT = 6;
-constexpr uint32_t MW_FOG = 8;
-constexpr uint32_t MW_PERSPNORM = 14;
 
 uint32_t mw_index(uint32_t w0) { return bits(w0, 23, 16); }
 uint32_t mw_offset(uint32_t w0) { return bits(w0, 15, 0); }
@@ -51,7 +48,7 @@ int32_t decode_sp_segment_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
 int32_t decode_sp_num_lights_f3dex2(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_NUM_LIGHTS);
-    return set_checked_arg(rec, 0, w1 / LIGHT_SIZE, w1 % LIGHT_SIZE == 0 && w1 >= LIGHT_SIZE);
+    return set_checked_arg(rec, WORD_VALUE, w1 / LIGHT_SIZE, w1 % LIGHT_SIZE == 0 && w1 >= LIGHT_SIZE);
 }
 
 } // namespace tessel

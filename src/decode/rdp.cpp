@@ -1,6 +1,7 @@
 // Decoders of the RDP state commands: the syncs and no-ops, the one-word
 // operands, the blend, environment, fog and primitive colors, keying, color
 // conversion, primitive depth and the whole other-mode word.
+#include "core/arg_slots.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -20,7 +21,7 @@ int32_t decode_no_args(macro_rec *rec, uint32_t id)
 int32_t decode_word(macro_rec *rec, uint32_t id, uint32_t w1, arg_fmt fmt = fmt_hex32)
 {
     start_record(rec, id);
-    set_arg(rec, 0, w1, fmt);
+    set_arg(rec, WORD_VALUE, w1, fmt);
     return 0;
 }
 

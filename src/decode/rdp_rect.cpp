@@ -1,6 +1,7 @@
 // Decoders of the RDP rectangle commands: fill and texture rectangles and
 // the scissor box. Their corners are pairs of 10.2 fixed-point numbers in
 // bits 23 to 12 and 11 to 0 of a word.
+#include "core/arg_slots.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -32,9 +33,9 @@ void set_pixel_corner(macro_rec *rec, int k, uint32_t w)
 int32_t decode_texture_rectangle(macro_rec *rec, uint32_t id, uint32_t w0, uint32_t w1)
 {
     start_record(rec, id);
-    set_corner(rec, 0, w1);
-    set_corner(rec, 2, w0);
-    set_arg(rec, 4, bits(w1, 26, 24), fmt_tile);
+    set_corner(rec, TEX_RECT_ULX, w1);
+    set_corner(rec, TEX_RECT_LRX, w0);
+    set_arg(rec, TEX_RECT_TILE, bits(w1, 26, 24), fmt_tile);
     return 0;
 }
 

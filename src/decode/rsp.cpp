@@ -1,5 +1,6 @@
 // Decoders of the RSP state commands: the no-op, matrix load and pop,
 // geometry mode set and clear, texture scaling and the microcode load.
+#include "core/arg_slots.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -69,8 +70,8 @@ int32_t decode_sp_texture(macro_rec *rec, uint32_t w0, uint32_t w1)
 int32_t decode_load_ucode(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     start_record(rec, ID_LOAD_UCODE);
-    set_arg(rec, 0, w1, fmt_address);
-    set_arg(rec, 1, bits(w0, 15, 0) + 1, fmt_hex16);
+    set_arg(rec, LOAD_UCODE_TEXT, w1, fmt_address);
+    set_arg(rec, LOAD_UCODE_DATA_SIZE, bits(w0, 15, 0) + 1, fmt_hex16);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // cull's vertices times forty.
 #include <cstdint>
 
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/record.h"
@@ -21,8 +22,6 @@ constexpr uint32_t VERTEX_STRIDE = 40;
 
 // The vertex buffer has 16 slots.
 constexpr uint32_t LAST_SLOT = 15;
-
-constexpr uint32_t MW_POINTS = 12;
 
 // A field that holds ten times a vertex index: the index, marked unless a
 // multiple of ten. Indices above 15 are accepted.

@@ -4,6 +4,8 @@
 // no macro of its own.
 #include <cstdint>
 
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/fields.h"
 #include "decode/moveword.h"
@@ -13,12 +15,6 @@
 namespace tessel {
 
 namespace {
-
-constexpr uint32_t MW_MATRIX = 0;
-constexpr uint32_t MW_NUMLIGHT = 2;
-constexpr uint32_t MW_SEGMENT = 6;
-constexpr uint32_t MW_FOG = 8;
-constexpr uint32_t MW_POINTS = 12;
 
 // The forms of Fast3D's moveword but the perspective scale.
 constexpr moveword_form moveword_forms[] = {
@@ -39,7 +35,7 @@ constexpr uint32_t MAX_PERSP_SCALE = 0xFFFF;
 int32_t decode_dp_half_cont(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_DP_HALF_CONT);
-    set_arg(rec, 0, w1, fmt_hex32);
+    set_arg(rec, WORD_VALUE, w1, fmt_hex32);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Decoders of F3DEX2's RSP state commands: the combined geometry-mode
 // command and its forms, the matrix load and pop in the DMA form, the
 // texture scaling and the DMA between DMEM and DRAM.
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "decode/dma_form.h"
 #include "decode/fields.h"
@@ -14,7 +15,6 @@ namespace {
 // A matrix is 64 bytes; the modelview stack is the index the macros fix
 // for popping, at offset 0.
 constexpr uint32_t MATRIX_SIZE = 64;
-constexpr uint32_t MV_MMTX = 2;
 constexpr uint32_t MTX_MODELVIEW = 0;
 
 // F3DEX2 keeps G_MTX_PUSH inverted in the command.
@@ -25,7 +25,7 @@ constexpr uint32_t GEOMETRY_MASK = 0x00FFFFFF;
 uint32_t clear_mask(uint32_t w0) { return bits(w0, 23, 0) ^ GEOMETRY_MASK; }
 
 bool is_matrix_dma(uint32_t w0) { return dma_length(w0) == MATRIX_SIZE && dma_offset(w0) == 0; }
-bool is_pop_dma(uint32_t w0) { return is_matrix_dma(w0) && dma_index(w0) == MV_MMTX; }
+bool is_pop_dma(uint32_t w0) { return is_matrix_dma(w0) && dma_index(w0) == MV_MMTX_F3DEX2; }
 
 } // namespace
 

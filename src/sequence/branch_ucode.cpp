@@ -1,6 +1,8 @@
 // A gsDPHalf1 command and the command it feeds: with gsBranchZ it folds
 // into gsSPBranchLessZ (the default depth range) or gsSPBranchLessZrg,
 // with gsLoadUcode into gsSPLoadUcode (2 KiB of data) or gsSPLoadUcodeEx.
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "core/macro_ids.h"
 #include "format/format.h"
@@ -10,11 +12,6 @@ namespace tessel {
 
 namespace {
 
-// The argument slots of a gsBranchZ record.
-enum branch_z_slot { BZ_VTX, BZ_ZVAL, BZ_NEAR, BZ_FAR, BZ_FLAG, BZ_ZMIN, BZ_ZMAX };
-
-constexpr uint32_t DEFAULT_ZMIN = 0;
-constexpr uint32_t DEFAULT_ZMAX = 1023;
 constexpr uint32_t DEFAULT_UCODE_DATA_SIZE = 2048;
 
 bool is_branch_z_pair(const macro_rec *rec, int32_t n)
@@ -34,14 +31,14 @@ int32_t fold_branch_less_z(macro_rec *rec, int32_t n, uint32_t macro_id, bool wi
     macro_rec branch = rec[1];
     int32_t absorbed = fold_run(rec, n, 2, macro_id, keep_slot(0));
     rec->fmt[0] = fmt_address;
-    set_arg(rec, 1, branch.arg[BZ_VTX]);
-    set_arg(rec, 2, branch.arg[BZ_ZVAL], fmt_float);
-    set_arg(rec, 3, branch.arg[BZ_NEAR], fmt_float);
-    set_arg(rec, 4, branch.arg[BZ_FAR], fmt_float);
-    set_arg(rec, 5, branch.arg[BZ_FLAG], fmt_bz_proj);
+    set_arg(rec, 1, branch.arg[BRANCH_Z_VTX]);
+    set_arg(rec, 2, branch.arg[BRANCH_Z_ZVAL], fmt_float);
+    set_arg(rec, 3, branch.arg[BRANCH_Z_NEAR], fmt_float);
+    set_arg(rec, 4, branch.arg[BRANCH_Z_FAR], fmt_float);
+    set_arg(rec, 5, branch.arg[BRANCH_Z_FLAG], fmt_bz_proj);
     if (with_range) {
-        set_arg(rec, 6, branch.arg[BZ_ZMIN]);
-        set_arg(rec, 7, branch.arg[BZ_ZMAX]);
+        set_arg(rec, 6, branch.arg[BRANCH_Z_ZMIN]);
+        set_arg(rec, 7, branch.arg[BRANCH_Z_ZMAX]);
     }
     return absorbed;
 }
@@ -50,9 +47,9 @@ int32_t fold_branch_less_z(macro_rec *rec, int32_t n, uint32_t macro_id, bool wi
 // with_size adds the data size.
 int32_t fold_load_ucode(macro_rec *rec, int32_t n, uint32_t macro_id, bool with_size)
 {
-    uint32_t data = rec[0].arg[0];
-    uint32_t text = rec[1].arg[0];
-    uint32_t size = rec[1].arg[1];
+    uint32_t data = rec[0].arg[WORD_VALUE];
+    uint32_t text = rec[1].arg[LOAD_UCODE_TEXT];
+    uint32_t size = rec[1].arg[LOAD_UCODE_DATA_SIZE];
     int32_t absorbed = fold_run(rec, n, 2, macro_id);
     set_arg(rec, 0, text, fmt_address);
     set_arg(rec, 1, data, fmt_address);
@@ -65,7 +62,7 @@ int32_t fold_load_ucode(macro_rec *rec, int32_t n, uint32_t macro_id, bool with_
 
 int32_t fold_sp_branch_less_z(macro_rec *rec, int32_t n, const macro_def &)
 {
-    if (!is_branch_z_pair(rec, n) || rec[1].arg[BZ_ZMIN] != DEFAULT_ZMIN || rec[1].arg[BZ_ZMAX] != DEFAULT_ZMAX)
+    if (!is_branch_z_pair(rec, n) || rec[1].arg[BRANCH_Z_ZMIN] != DEPTH_MIN || rec[1].arg[BRANCH_Z_ZMAX] != DEPTH_MAX)
         return 0;
     return fold_branch_less_z(rec, n, ID_SP_BRANCH_LESS_Z, false);
 }
@@ -79,7 +76,7 @@ int32_t fold_sp_branch_less_zrg(macro_rec *rec, int32_t n, const macro_def &)
 
 int32_t fold_sp_load_ucode(macro_rec *rec, int32_t n, const macro_def &)
 {
-    if (!is_load_ucode_pair(rec, n) || rec[1].arg[1] != DEFAULT_UCODE_DATA_SIZE)
+    if (!is_load_ucode_pair(rec, n) || rec[1].arg[LOAD_UCODE_DATA_SIZE] != DEFAULT_UCODE_DATA_SIZE)
         return 0;
     return fold_load_ucode(rec, n, ID_SP_LOAD_UCODE, false);
 }

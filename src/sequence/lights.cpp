@@ -1,6 +1,8 @@
 // Lighting setups: a look-at pair folds into gsSPLookAt, the two color
 // movewords of one light into gsSPLightColor, and a light count followed
 // by the lights of one structure into gsSPSetLights1 to gsSPSetLights7.
+#include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/handlers.h"
 #include "core/macro_ids.h"
 #include "format/format.h"
@@ -10,13 +12,8 @@ namespace tessel {
 
 namespace {
 
-// The argument slots of gsMoveWd and gsSPLight records.
-enum move_wd_slot { MW_INDEX, MW_OFFSET, MW_DATA };
-enum light_slot { LIGHT_ADDRESS, LIGHT_NUMBER };
-
 constexpr uint32_t LOOK_AT_SIZE = 16;
 
-constexpr uint32_t MW_LIGHTCOL = 10;
 // Each light's color takes two words at the start of its block: 32 bytes
 // a light in F3D and F3DEX, 24 in F3DEX2; eight lights.
 constexpr uint32_t LIGHT_COLOR_STRIDE = 32;
@@ -27,7 +24,7 @@ constexpr uint32_t LIGHT_COLORS = 8;
 constexpr uint64_t AMBIENT_LIGHT_SIZE = 8;
 constexpr uint64_t DIRECTIONAL_LIGHT_SIZE = 16;
 
-bool is_light_color_word(const macro_rec &rec) { return rec.id == ID_MOVE_WD && rec.arg[MW_INDEX] == MW_LIGHTCOL; }
+bool is_light_color_word(const macro_rec &rec) { return rec.id == ID_MOVE_WD && rec.arg[MOVE_WD_INDEX] == MW_LIGHTCOL; }
 
 bool is_light(const macro_rec &rec, uint32_t number)
 {
@@ -42,7 +39,7 @@ bool is_light(const macro_rec &rec, uint32_t number)
 int32_t match_set_lights(macro_rec *rec, int32_t n, uint32_t macro_id, uint32_t k)
 {
     int32_t count = static_cast<int32_t>(k) + 2;
-    if (n < count || rec[0].id != ID_SP_NUM_LIGHTS || rec[0].arg[0] != k)
+    if (n < count || rec[0].id != ID_SP_NUM_LIGHTS || rec[0].arg[WORD_VALUE] != k)
         return 0;
     const macro_rec &ambient = rec[k + 1];
     if (!is_light(ambient, k + 1))
@@ -64,11 +61,11 @@ int32_t match_light_color(macro_rec *rec, int32_t n, uint32_t stride)
 {
     if (n < 2 || !is_light_color_word(rec[0]))
         return 0;
-    uint32_t offset = rec[0].arg[MW_OFFSET];
+    uint32_t offset = rec[0].arg[MOVE_WD_OFFSET];
     if (offset % stride != 0 || offset > stride * (LIGHT_COLORS - 1))
         return 0;
-    uint32_t color = rec[0].arg[MW_DATA];
-    if (!is_light_color_word(rec[1]) || rec[1].arg[MW_OFFSET] != offset + 4 || rec[1].arg[MW_DATA] != color)
+    uint32_t color = rec[0].arg[MOVE_WD_DATA];
+    if (!is_light_color_word(rec[1]) || rec[1].arg[MOVE_WD_OFFSET] != offset + 4 || rec[1].arg[MOVE_WD_DATA] != color)
         return 0;
     int32_t absorbed = fold_run(rec, n, 2, ID_SP_LIGHT_COLOR);
     set_arg(rec, 0, offset / stride + 1, fmt_light_index);
@@ -82,8 +79,8 @@ int32_t fold_sp_look_at(macro_rec *rec, int32_t n, const macro_def &)
 {
     if (n < 2 || rec[0].id != ID_SP_LOOK_AT_X || rec[1].id != ID_SP_LOOK_AT_Y)
         return 0;
-    uint32_t look_at = rec[0].arg[0];
-    if (rec[1].arg[0] != look_at + LOOK_AT_SIZE)
+    uint32_t look_at = rec[0].arg[WORD_VALUE];
+    if (rec[1].arg[WORD_VALUE] != look_at + LOOK_AT_SIZE)
         return 0;
     int32_t absorbed = fold_run(rec, n, 2, ID_SP_LOOK_AT);
     set_arg(rec, 0, look_at, fmt_address);

@@ -3,6 +3,7 @@
 // gsSPTextureRectangle or gsSPTextureRectangleFlip. The half-words are
 // gsDPHalf1 and gsDPHalf2, or in the old Fast3D gsDPHalf2 and
 // gsDPHalfCont.
+#include "core/arg_slots.h"
 #include "core/handlers.h"
 #include "core/macro_ids.h"
 #include "format/format.h"
@@ -11,8 +12,6 @@
 namespace tessel {
 
 namespace {
-
-constexpr int TILE_SLOT = 4;
 
 // A 16-bit two's-complement field, sign-extended to 32 bits.
 uint32_t s16(uint32_t field) { return static_cast<uint32_t>(int32_t{static_cast<int16_t>(field & 0xFFFF)}); }
@@ -35,11 +34,12 @@ int32_t fold_texture_rectangle(macro_rec *rec, int32_t n, const rectangle_run &r
 {
     if (n < 3 || rec[0].id != run.rect_id || rec[1].id != run.coords_id || rec[2].id != run.slopes_id)
         return 0;
-    uint32_t corners[4] = {rec[0].arg[0], rec[0].arg[1], rec[0].arg[2], rec[0].arg[3]};
-    uint32_t coords = rec[1].arg[0];
-    uint32_t slopes = rec[2].arg[0];
+    uint32_t corners[4] = {rec[0].arg[TEX_RECT_ULX], rec[0].arg[TEX_RECT_ULY], rec[0].arg[TEX_RECT_LRX],
+                           rec[0].arg[TEX_RECT_LRY]};
+    uint32_t coords = rec[1].arg[WORD_VALUE];
+    uint32_t slopes = rec[2].arg[WORD_VALUE];
 
-    int32_t absorbed = fold_run(rec, n, 3, run.macro_id, keep_slot(TILE_SLOT));
+    int32_t absorbed = fold_run(rec, n, 3, run.macro_id, keep_slot(TEX_RECT_TILE));
     for (int slot = 0; slot < 4; ++slot)
         set_arg(rec, slot, corners[slot], fmt_qu102);
     set_arg(rec, 5, s16(coords >> 16), fmt_qs105);
