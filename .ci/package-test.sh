@@ -73,6 +73,7 @@ done
 man_page=$prefix/share/man/man1/tessel.f3dex.1.gz
 [ -f "$prefix/include/tessel/tessel.h" ] || fail "tessel/tessel.h not installed"
 [ -f "$prefix/include/tessel/gbi_extra.h" ] || fail "tessel/gbi_extra.h not installed"
+[ -f "$prefix/include/tessel/microcodes.h" ] || fail "tessel/microcodes.h not installed"
 [ -f "$prefix/share/doc/tessel/copyright" ] || fail "the copyright file is not installed"
 config=$(find "$prefix" -path '*/cmake/tessel/tesselConfig.cmake')
 [ -n "$config" ] || fail "tesselConfig.cmake not installed"
@@ -93,7 +94,7 @@ deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 ./usr/share/man/man1/tessel.f3d.1.gz \
     ./usr/share/man/man1/tessel.f3dex.1.gz ./usr/share/man/man1/tessel.f3dex2.1.gz ./usr/include/tessel/tessel.h \
-    ./usr/include/tessel/gbi_extra.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
+    ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"
