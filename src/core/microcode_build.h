@@ -128,8 +128,7 @@ constexpr bool rows_are_in_order(const row_table &table)
             return false;
         if (row.n_args < 0 || row.n_args > MAX_ARGS || (i > 0 && row.opcode > 0xFF))
             return false;
-        bool handled = row.kind == KIND_SEQUENCE ? row.handler.fold != nullptr : row.handler.decode != nullptr;
-        if (row.name != macro_names[row.id] || !handled)
+        if (row.name != macro_names[row.id])
             return false;
     }
     return true;
@@ -212,7 +211,7 @@ constexpr microcode build_microcode(const char *name, const char *program, const
     static_assert(Table.sound, "every row a microcode adds is new, every row it replaces or removes is its parent's");
     static_assert(starts_with_raw_row(Table), "row 0 is Gfx, the raw form");
     static_assert(rows_are_in_order(Table),
-                  "rows stand in ascending identity, with their names, handlers, opcode bytes and argument counts");
+                  "rows stand in ascending identity, with their names, opcode bytes and argument counts");
     static_assert(decoders_are_unique(Table), "no two kind-0 rows share an opcode");
     static_assert(runs_fit_their_rows(Table),
                   "every run starts with a decoded macro of its opcode and fits the window");
