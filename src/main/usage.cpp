@@ -12,35 +12,35 @@ namespace {
 // What each option does, beyond its line in the usage text, and the exit
 // statuses; the descriptions start in the 17th column as there. The list
 // of microcodes stands between the two parts.
-const char HELP_OPTIONS[] = "\n"
-                            "Lists display-list commands (8 bytes each, two big-endian words) as the\n"
-                            "GBI macros of the program's microcode that rebuild them: the body of a\n"
-                            "Gfx initializer in braces, or with -g one statement per macro.\n"
-                            "\n"
-                            "  -x            fixed-point arguments as plain numbers, not qu016(...)\n"
-                            "  -i            unrecognized commands as raw (Gfx){...} records, bad\n"
-                            "                fields marked /* INVALID */, and the listing goes on\n"
-                            "  -dc           color components in decimal, not hexadecimal\n"
-                            "  -p            a comment with the byte offset of each command\n"
-                            "  -r            a comment with the two words of each command; a macro\n"
-                            "                of several commands has one line for each\n"
-                            "  -g <arg>      statements such as gSPVertex(<arg>, ...); without braces\n"
-                            "  -n <max>      read at most <max> commands\n"
-                            "  -a <offset>   skip <offset> bytes of the input first\n"
-                            "  -f <file>     read the commands from <file>, '-' from standard input;\n"
-                            "                a ROM in byte-swapped (.v64) or little-endian (.n64)\n"
-                            "                order is read in big-endian order, and -a counts in it\n"
-                            "  -d <data>     the arguments after the options are the commands, two\n"
-                            "                hexadecimal digits a byte\n"
-                            "  --symbols <file>\n"
-                            "                names for addresses of data from a file of lines\n"
-                            "                NAME = VALUE; (// and /* */ comments, size:N in a //\n"
-                            "                comment gives a size, inside which an address reads\n"
-                            "                ((char *)NAME + 0xOFF)); may be given more than once\n"
-                            "  --name <name> the static listing as Gfx <name>[] = { ... };\n"
-                            "  --microcode <name>\n"
-                            "                the commands of microcode <name>, not of the program's own;\n"
-                            "                the names, with the GBI switch their listings build with:\n";
+const char HELP_TEXT[] = "\n"
+                         "Lists display-list commands (8 bytes each, two big-endian words) as the\n"
+                         "GBI macros of the program's microcode that rebuild them: the body of a\n"
+                         "Gfx initializer in braces, or with -g one statement per macro.\n"
+                         "\n"
+                         "  -x            fixed-point arguments as plain numbers, not qu016(...)\n"
+                         "  -i            unrecognized commands as raw (Gfx){...} records, bad\n"
+                         "                fields marked /* INVALID */, and the listing goes on\n"
+                         "  -dc           color components in decimal, not hexadecimal\n"
+                         "  -p            a comment with the byte offset of each command\n"
+                         "  -r            a comment with the two words of each command; a macro\n"
+                         "                of several commands has one line for each\n"
+                         "  -g <arg>      statements such as gSPVertex(<arg>, ...); without braces\n"
+                         "  -n <max>      read at most <max> commands\n"
+                         "  -a <offset>   skip <offset> bytes of the input first\n"
+                         "  -f <file>     read the commands from <file>, '-' from standard input;\n"
+                         "                a ROM in byte-swapped (.v64) or little-endian (.n64)\n"
+                         "                order is read in big-endian order, and -a counts in it\n"
+                         "  -d <data>     the arguments after the options are the commands, two\n"
+                         "                hexadecimal digits a byte\n"
+                         "  --symbols <file>\n"
+                         "                names for addresses of data from a file of lines\n"
+                         "                NAME = VALUE; (// and /* */ comments, size:N in a //\n"
+                         "                comment gives a size, inside which an address reads\n"
+                         "                ((char *)NAME + 0xOFF)); may be given more than once\n"
+                         "  --name <name> the static listing as Gfx <name>[] = { ... };\n"
+                         "  --microcode <name>\n"
+                         "                the commands of microcode <name>, not of the program's own;\n"
+                         "                the names, with the GBI switch their listings build with:\n";
 
 const char HELP_END[] = "  -h, --help    print this help (only as the first argument)\n"
                         "  --version     print the version (only as the first argument)\n"
@@ -90,7 +90,7 @@ void print_microcodes(std::FILE *file)
 void print_help(std::FILE *file, const char *program)
 {
     print_usage(file, program);
-    std::fputs(HELP_OPTIONS, file);
+    std::fputs(HELP_TEXT, file);
     print_microcodes(file);
     std::fputs(HELP_END, file);
 }
