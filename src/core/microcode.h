@@ -1,7 +1,7 @@
-// A microcode descriptor: the names of the microcode and of its program,
-// and its table of macros, one row per identity it has, with the indexes
-// that the passes and the listing use in place of a search of the table,
-// built from it when compiling. The three descriptors are constant data.
+// A microcode descriptor: the names of the microcode, of its program and of
+// the switch that selects its GBI, and its table of macros, one row per
+// identity it has, with the indexes that the passes and the listing use in
+// place of a search of the table, built from it when compiling. The three descriptors are constant data.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,10 @@ struct microcode_index {
 struct microcode {
     const char *name;    // "F3D", "F3DEX" or "F3DEX2"
     const char *program; // the program name of diagnostics and usage
+    // The switch that selects the microcode's GBI in the platform's header,
+    // "F3DEX_GBI" or "F3DEX_GBI_2"; null for F3D, whose GBI is the one
+    // with neither defined.
+    const char *gbi_switch;
     const macro_def *rows;
     int32_t row_count;
     microcode_index index;

@@ -136,13 +136,14 @@ template <size_t N> constexpr microcode_index build_index(const macro_def (&rows
 }
 
 // The descriptor of a table, checked against the rules above.
-template <const auto &Rows> constexpr microcode build_microcode(const char *name, const char *program)
+template <const auto &Rows>
+constexpr microcode build_microcode(const char *name, const char *program, const char *gbi_switch)
 {
     static_assert(starts_with_raw_row(Rows), "row 0 is Gfx, the raw form");
     static_assert(rows_are_in_order(Rows), "rows stand in ascending identity, with opcode bytes and argument counts");
     static_assert(decoders_are_unique(Rows), "no two kind-0 rows share an opcode");
     static_assert(runs_fit_their_rows(Rows), "every run starts with a decoded macro of its opcode and fits the window");
-    return {name, program, Rows, static_cast<int32_t>(std::size(Rows)), build_index(Rows)};
+    return {name, program, gbi_switch, Rows, static_cast<int32_t>(std::size(Rows)), build_index(Rows)};
 }
 
 } // namespace tessel

@@ -13,6 +13,6 @@ constexpr macro_def f3d_rows[] = {
 
 } // namespace
 
-constexpr microcode microcode_f3d = build_microcode<f3d_rows>("F3D", "tessel.f3d");
+constexpr microcode microcode_f3d = build_microcode<f3d_rows>("F3D", "tessel.f3d", nullptr);
 
 } // namespace tessel

@@ -27,6 +27,6 @@ static_assert(rows_are_numbered_by_identity(), "F3DEX's rows are its identities 
 
 } // namespace
 
-constexpr microcode microcode_f3dex = build_microcode<f3dex_rows>("F3DEX", "tessel.f3dex");
+constexpr microcode microcode_f3dex = build_microcode<f3dex_rows>("F3DEX", "tessel.f3dex", "F3DEX_GBI");
 
 } // namespace tessel

@@ -13,6 +13,6 @@ constexpr macro_def f3dex2_rows[] = {
 
 } // namespace
 
-constexpr microcode microcode_f3dex2 = build_microcode<f3dex2_rows>("F3DEX2", "tessel.f3dex2");
+constexpr microcode microcode_f3dex2 = build_microcode<f3dex2_rows>("F3DEX2", "tessel.f3dex2", "F3DEX_GBI_2");
 
 } // namespace tessel
