@@ -30,4 +30,5 @@ add_link_options(${ldflags})
 # The build folder's and the source folder's paths stay out of the
 # objects, so that every folder builds the same bytes.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-message(STATUS "Package build: hardening flags ${cppflags} ${cxxflags} ${ldflags}")
+string(JOIN " " all_flags ${cppflags} ${cxxflags} ${ldflags})
+message(STATUS "Package build: hardening flags ${all_flags}")
