@@ -39,8 +39,13 @@ line=${first/"cmake -S . -B build "/"cmake -S . -B build -DCMAKE_DISABLE_FIND_PA
 status=0
 output=$(cd "$work/tree" && CXX=$cxx CC=$cc bash -c "$line" 2>"$work/stderr") || status=$?
 [ "$status" -eq 0 ] || fail "the first line exited with $status: $(tail -n 20 "$work/stderr")"
-[ "$output" = "$(cat "$source/examples/model.txt")" ] ||
-    fail "the first line printed something else than examples/model.txt: $(tail -n 5 <<<"$output")"
+# The configure and build print their progress first; the listing ends it.
+expected=$(cat "$source/examples/model.txt")
+listed=$(tail -n "$(wc -l <"$source/examples/model.txt")" <<<"$output")
+[ "$listed" = "$expected" ] || fail "the first line did not end with examples/model.txt: $(tail -n 5 <<<"$output")"
+[ -x "$work/tree/build/tessel.f3dex" ] && [ -x "$work/tree/build/tessel.f3d" ] && [ -x "$work/tree/build/tessel.f3dex2" ] ||
+    fail "the first line did not build the three programs"
+! ls "$work"/tree/build/tests/test_* >/dev/null 2>&1 || fail "the first line built tests"
 
 # The tests asked for, GoogleTest hidden.
 status=0
