@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# CI: build a Release tree, install it into a temporary prefix, build the
+# CI: make a package build (Release, the distribution's hardening flags,
+# the last commit's date), install it into a temporary prefix, build the
 # embedding example against that prefix, then make the Debian package,
-# check it with lintian (an error fails), unpack it into a temporary root
-# and run the binary and the example there.
+# check it with lintian at info level (any tag not explained below fails),
+# check that a second package build in another folder gives the same
+# bytes, unpack the package into a temporary root and run the binary and
+# the example there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -12,6 +15,7 @@ command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
+command -v readelf >/dev/null || need+=(binutils)
 command -v file >/dev/null || need+=(file)
 command -v lintian >/dev/null || need+=(lintian)
 if [ ${#need[@]} -gt 0 ]; then
@@ -58,19 +62,44 @@ check_example()
     [ $((status != 0)) = $((expected_status != 0)) ] || fail "the example exited with $status, the tool with $expected_status"
 }
 
+# A package build in the folder $1, and its package in $1/deb.
+package_build()
+{
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DTESSEL_BUILD_TESTS=OFF -DTESSEL_WERROR=ON \
+        -DTESSEL_PACKAGE_BUILD=ON >/dev/null
+    cmake --build "$1" -j "$jobs" >/dev/null
+    (cd "$1" && cpack -G DEB -B "$1/deb" >/dev/null)
+}
+
+# The package build takes its date from the last commit; outside a git
+# checkout it needs SOURCE_DATE_EPOCH, here the time of the test.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && ! git -C "$repo" rev-parse --git-dir >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(date +%s)
+    export SOURCE_DATE_EPOCH
+fi
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$repo" log -1 --format=%ct)}
+
 echo "== build"
-cmake -S . -B "$tmp/build" -DCMAKE_BUILD_TYPE=Release -DTESSEL_BUILD_TESTS=OFF -DTESSEL_WERROR=ON >/dev/null
-cmake --build "$tmp/build" -j "$jobs" >/dev/null
+package_build "$tmp/build"
 
 echo "== cmake --install"
 prefix=$tmp/prefix
 cmake --install "$tmp/build" --prefix "$prefix" >/dev/null
+man_page=$prefix/share/man/man1/tessel.f3dex.1.gz
+[ -f "$man_page" ] && [ ! -L "$man_page" ] || fail "man page tessel.f3dex.1.gz not installed"
 for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
-    [ -f "$prefix/share/man/man1/$program.1.gz" ] || fail "man page $program.1.gz not installed"
     check_binary "$prefix/bin/$program"
 done
-man_page=$prefix/share/man/man1/tessel.f3dex.1.gz
+# One manual page, and a link to it under each other name.
+for program in tessel.f3d tessel.f3dex2; do
+    [ "$(readlink "$prefix/share/man/man1/$program.1.gz")" = tessel.f3dex.1.gz ] ||
+        fail "man page $program.1.gz is no link to tessel.f3dex.1.gz"
+done
+# The build date of the usage text is the last commit's.
+expected_date=$(LC_ALL=C date -u -d "@$epoch" '+build date: %H:%M:%S, %b %e %Y')
+actual_date=$("$prefix/bin/tessel.f3dex" 2>&1 | sed -n 2p) || true
+[ "$actual_date" = "$expected_date" ] || fail "the usage text says '$actual_date', not '$expected_date'"
 [ -f "$prefix/include/tessel/tessel.h" ] || fail "tessel/tessel.h not installed"
 [ -f "$prefix/include/tessel/gbi_extra.h" ] || fail "tessel/gbi_extra.h not installed"
 [ -f "$prefix/include/tessel/microcodes.h" ] || fail "tessel/microcodes.h not installed"
@@ -86,16 +115,16 @@ fi
 echo "== example against the installed prefix"
 check_example "$prefix" "$tmp/example-prefix"
 
-echo "== cpack -G DEB"
-(cd "$tmp/build" && cpack -G DEB -B "$tmp/deb" >/dev/null)
-debs=("$tmp"/deb/*.deb)
+echo "== the Debian package"
+debs=("$tmp"/build/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 ./usr/share/man/man1/tessel.f3d.1.gz \
-    ./usr/share/man/man1/tessel.f3dex.1.gz ./usr/share/man/man1/tessel.f3dex2.1.gz ./usr/include/tessel/tessel.h \
+for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 \
+    "./usr/share/man/man1/tessel.f3d.1.gz -> tessel.f3dex.1.gz" ./usr/share/man/man1/tessel.f3dex.1.gz \
+    "./usr/share/man/man1/tessel.f3dex2.1.gz -> tessel.f3dex.1.gz" ./usr/include/tessel/tessel.h \
     ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
-    grep -q " $path\$" <<<"$contents" || fail "$path missing from $(basename "$deb")"
+    grep -qF " $path"$'\n' <<<"$contents"$'\n' || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
@@ -107,16 +136,37 @@ version=$(dpkg-deb -f "$deb" Version)
 gzip -dc "$man_page" | grep -q "^\.TH .* \"tessel ${version%.*}\"" || fail "the manual page does not name tessel ${version%.*}"
 
 echo "== lintian"
+# Every tag down to the informational ones. Tags that no change of the
+# build can remove would be listed here, each with its reason; there are
+# none: the package build's flags leave no hardening tag, and the stripped
+# install no unneeded section.
+explained=()
 lintian_status=0
-report=$(lintian "$deb" 2>/dev/null) || lintian_status=$?
+report=$(lintian --display-info "$deb" 2>/dev/null) || lintian_status=$?
 [ -z "$report" ] || echo "$report"
-[ "$lintian_status" -eq 0 ] || fail "lintian found errors in $(basename "$deb")"
+unexplained=$(grep -E '^[EWI]: ' <<<"$report" | grep -vF -f <(printf '%s\n' "${explained[@]}" "@@none@@") || true)
+[ -z "$unexplained" ] || fail "lintian tags on $(basename "$deb"): $unexplained"
+[ "$lintian_status" -eq 0 ] || fail "lintian failed on $(basename "$deb") ($lintian_status)"
+
+echo "== a second package build in another folder"
+package_build "$tmp/build-again"
+again=("$tmp"/build-again/deb/*.deb)
+cmp "$deb" "${again[0]}" || fail "two package builds of one commit differ: $(basename "$deb")"
 
 echo "== the unpacked package"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
     check_binary "$root/usr/bin/$program"
+    # Hardened: read-only relocations, bound at start-up.
+    readelf -lW "$root/usr/bin/$program" | grep -q GNU_RELRO || fail "$program has no relro"
+    readelf -dW "$root/usr/bin/$program" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
+done
+# No section of the programs or of the library's objects that the package
+# does not need.
+for file in "$root"/usr/bin/tessel.* "$root/usr/lib/libtessel_core.a"; do
+    sections=$(readelf -SW "$file" | grep -oE ' \.(comment|note) ' || true)
+    [ -z "$sections" ] || fail "$(basename "$file") has the sections:$sections"
 done
 check_example "$root/usr" "$tmp/example-deb"
 

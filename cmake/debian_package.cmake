@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_CONTACT ${TESSEL_PACKAGE_MAINTAINER})
 
 # The changelog that Debian wants of a package without a Debian revision:
 # one entry for this version, dated when the build was configured (or at
-# SOURCE_DATE_EPOCH), compressed as the manual page.
+# SOURCE_DATE_EPOCH, which a package build takes from the last commit),
+# compressed as the manual page.
 if(TESSEL_GZIP)
   string(TIMESTAMP TESSEL_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
   set(changelog ${PROJECT_BINARY_DIR}/doc/changelog)
@@ -40,4 +41,20 @@ if(TESSEL_DPKG_SHLIBDEPS AND TESSEL_FILE)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
 endif()
+# Run by cpack. The time of the files in the package is the build date:
+# with SOURCE_DATE_EPOCH set when the build was configured (or taken from
+# the last commit in a package build), cpack gets it too, so that two
+# builds of one commit give the same package. A package made from a build
+# that is no package build gets a warning.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/tessel_cpack.cmake)
+set(cpack_code "")
+if(DEFINED TESSEL_SOURCE_DATE_EPOCH)
+  string(APPEND cpack_code "set(ENV{SOURCE_DATE_EPOCH} ${TESSEL_SOURCE_DATE_EPOCH})\n")
+endif()
+if(NOT TESSEL_PACKAGE_BUILD)
+  string(APPEND cpack_code "message(WARNING \"This build is not a package build: configure it with \"
+  \"-DTESSEL_PACKAGE_BUILD=ON for the distribution's hardening flags and a build date that \"
+  \"does not change from build to build.\")\n")
+endif()
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "${cpack_code}")
 include(CPack)

@@ -1,8 +1,9 @@
 # Installation rules and the exported CMake package.
 # Installed: the programs of the list of microcodes (bin/tessel.f3d,
-# bin/tessel.f3dex and bin/tessel.f3dex2), their manual page under each
-# name, <tessel/tessel.h>, <tessel/microcodes.h> and <tessel/gbi_extra.h>,
-# the static library, a package that
+# bin/tessel.f3dex and bin/tessel.f3dex2), their manual page (one page,
+# with a link under each other name), <tessel/tessel.h>,
+# <tessel/microcodes.h> and <tessel/gbi_extra.h>, the static library, a
+# package that
 # find_package(tessel) finds as tessel::core, and the copyright file.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -14,26 +15,55 @@ target_include_directories(tessel_core PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTAL
 
 install(TARGETS ${TESSEL_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tessel_core EXPORT tesselTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# A stripped install (cmake --install --strip, and the package) drops the
+# sections that Debian's tools call unneeded as well: the compilers'
+# .comment and .note, of the programs and of the library's objects, whose
+# debugging information goes too.
+if(CMAKE_STRIP)
+  set(strip_code "")
+  foreach(program ${TESSEL_PROGRAMS})
+    string(APPEND strip_code "
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+      COMMAND_ERROR_IS_FATAL ANY)")
+  endforeach()
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)${strip_code}
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment --remove-section=.note
+      --enable-deterministic-archives
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:tessel_core>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tessel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The manual page compressed as Debian wants it: the most, without a name
-# or time stamp, so that every build gives the same bytes.
+# One manual page documents every program: it is installed as
+# tessel.f3dex's, and each other program's page is a link to it. It is
+# compressed as Debian wants it: the most, without a name or time stamp,
+# so that every build gives the same bytes.
+set(TESSEL_MAN_PROGRAM tessel.f3dex)
 find_program(TESSEL_GZIP gzip)
+set(man_dir ${PROJECT_BINARY_DIR}/man)
 if(TESSEL_GZIP)
-  set(man_page ${PROJECT_BINARY_DIR}/man/tessel.1)
+  set(man_suffix .1.gz)
+  set(man_page ${man_dir}/${TESSEL_MAN_PROGRAM}.1)
   add_custom_command(OUTPUT ${man_page}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/tessel.1 ${man_page}
     COMMAND ${TESSEL_GZIP} -9nf ${man_page}
     DEPENDS ${PROJECT_SOURCE_DIR}/docs/tessel.1
     COMMENT "Compressing the manual page")
   add_custom_target(tessel_man_page ALL DEPENDS ${man_page}.gz)
-  foreach(program ${TESSEL_PROGRAMS})
-    install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME ${program}.1.gz)
-  endforeach()
+  install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
-  foreach(program ${TESSEL_PROGRAMS})
-    install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME ${program}.1)
-  endforeach()
+  set(man_suffix .1)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+    RENAME ${TESSEL_MAN_PROGRAM}.1)
 endif()
+file(MAKE_DIRECTORY ${man_dir}/links)
+foreach(program ${TESSEL_PROGRAMS})
+  if(NOT program STREQUAL TESSEL_MAN_PROGRAM)
+    file(CREATE_LINK ${TESSEL_MAN_PROGRAM}${man_suffix} ${man_dir}/links/${program}${man_suffix} SYMBOLIC)
+    install(FILES ${man_dir}/links/${program}${man_suffix} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
 # The licences, in Debian's machine-readable copyright format.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -1,5 +1,6 @@
-// Option scanning in a fixed order, the checks after it, and number
-// parsing with base prefixes; --help and --version as the first argument.
+// Option scanning through the table of options, the checks after it, and
+// number parsing with base prefixes; --help and --version as the first
+// argument.
 #include "main/options.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include "core/microcode.h"
+#include "main/option_table.h"
 #include "main/usage.h"
 
 namespace tessel {
@@ -15,10 +17,11 @@ namespace {
 
 // Prints the help or the version on standard output; 1, or -1 with the
 // diagnostic when it could not be written.
-int answer(void (*print)(std::FILE *file, const char *program), const char *program)
+int answer(void (*print)(std::FILE *file, const microcode &ucode), const microcode &ucode)
 {
+    const char *program = ucode.program;
     errno = 0;
-    print(stdout, program);
+    print(stdout, ucode);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(errno != 0 ? errno : EIO));
         return -1;
@@ -88,74 +91,37 @@ int parse_number_span(const char *text, size_t length, int32_t *out)
 
 int parse_number(const char *text, int32_t *out) { return parse_number_span(text, std::strlen(text), out); }
 
-int parse_options(const char *program, int argc, char **argv, options *opts)
-{
-    if (argc < 1) {
-        std::fprintf(stderr, "%s: specify either -f or -d\n", program);
-        return -1;
-    }
-    if (argc == 1) {
-        print_usage(stderr, program);
-        return -1;
-    }
-    // Asked for only as the first argument; anywhere else they are
-    // arguments like any other.
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
-        return answer(print_help, program);
-    if (std::strcmp(argv[1], "--version") == 0)
-        return answer(print_version, program);
+namespace {
 
-    const char *symbol_file = nullptr; // the parameter of this --symbols
-    const char *n_text = nullptr;
-    const char *a_text = nullptr;
+// Scans the options from argv[1] on; the index of the first argument that
+// is none, or -1 after printing the diagnostic.
+int scan_options(int argc, char **argv, option_scan *scan)
+{
     int i = 1;
     for (; i < argc; ++i) {
-        const char *arg = argv[i];
-        const char **parameter = nullptr;
-        if (std::strcmp(arg, "-x") == 0)
-            opts->no_q_macros = true;
-        else if (std::strcmp(arg, "-i") == 0)
-            opts->ignore_errors = true;
-        else if (std::strcmp(arg, "-dc") == 0)
-            opts->decimal_colors = true;
-        else if (std::strcmp(arg, "-p") == 0)
-            opts->offsets = true;
-        else if (std::strcmp(arg, "-r") == 0)
-            opts->raw_words = true;
-        else if (std::strcmp(arg, "-g") == 0)
-            parameter = &opts->dynamic;
-        else if (std::strcmp(arg, "-n") == 0)
-            parameter = &n_text;
-        else if (std::strcmp(arg, "-a") == 0)
-            parameter = &a_text;
-        else if (std::strcmp(arg, "-f") == 0)
-            parameter = &opts->path;
-        else if (std::strcmp(arg, "-d") == 0)
-            opts->hex_data = true;
-        else if (std::strcmp(arg, "--symbols") == 0)
-            parameter = &symbol_file;
-        else if (std::strcmp(arg, "--name") == 0)
-            parameter = &opts->name;
-        else if (std::strcmp(arg, "--microcode") == 0)
-            parameter = &opts->microcode;
-        else
+        const option_row *row = find_option(argv[i], false);
+        if (row == nullptr)
             break;
-
-        if (parameter != nullptr) {
+        const char *parameter = nullptr;
+        if (row->takes == option_argument::next) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s: option requires a parameter: %s\n", program, arg);
+                std::fprintf(stderr, "%s: option requires a parameter: %s\n", scan->program, argv[i]);
                 return -1;
             }
-            *parameter = argv[++i];
+            parameter = argv[++i];
         }
-        if (symbol_file != nullptr && vector_push_back(&opts->symbol_files, 1, &symbol_file) == nullptr) {
-            std::fprintf(stderr, "%s: out of memory\n", program);
+        if (row->store(scan, parameter) != 0)
             return -1;
-        }
-        symbol_file = nullptr;
     }
-    opts->first_data = i;
+    return i;
+}
 
+// The checks once the scan is done, in order.
+int check_options(const option_scan &scan, int argc, char **argv)
+{
+    const char *program = scan.program;
+    options *opts = scan.opts;
+    int i = opts->first_data;
     if (i < argc && opts->path != nullptr) {
         std::fprintf(stderr, "%s: unrecognized option: %s\n", program, argv[i]);
         return -1;
@@ -164,12 +130,12 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
         std::fprintf(stderr, "%s: specify either -f or -d\n", program);
         return -1;
     }
-    if (n_text != nullptr && parse_number(n_text, &opts->max_commands) != 0) {
-        std::fprintf(stderr, "%s: bad number given for -n: %s\n", program, n_text);
+    if (scan.n_text != nullptr && parse_number(scan.n_text, &opts->max_commands) != 0) {
+        std::fprintf(stderr, "%s: bad number given for -n: %s\n", program, scan.n_text);
         return -1;
     }
-    if (a_text != nullptr && parse_number(a_text, &opts->start_offset) != 0) {
-        std::fprintf(stderr, "%s: bad number given for -a: %s\n", program, a_text);
+    if (scan.a_text != nullptr && parse_number(scan.a_text, &opts->start_offset) != 0) {
+        std::fprintf(stderr, "%s: bad number given for -a: %s\n", program, scan.a_text);
         return -1;
     }
     if (opts->microcode != nullptr && find_microcode(opts->microcode) == nullptr) {
@@ -181,6 +147,32 @@ int parse_options(const char *program, int argc, char **argv, options *opts)
         return -1;
     }
     return 0;
+}
+
+} // namespace
+
+int parse_options(const microcode &ucode, int argc, char **argv, options *opts)
+{
+    const char *program = ucode.program;
+    if (argc < 1) {
+        std::fprintf(stderr, "%s: specify either -f or -d\n", program);
+        return -1;
+    }
+    if (argc == 1) {
+        print_usage(stderr, ucode);
+        return -1;
+    }
+    // Answered only as the first argument; anywhere else they end the scan
+    // as any other argument that is no option.
+    if (const option_row *alone = find_option(argv[1], true))
+        return answer(alone->answer, ucode);
+
+    option_scan scan{program, opts, nullptr, nullptr};
+    int first_data = scan_options(argc, argv, &scan);
+    if (first_data < 0)
+        return -1;
+    opts->first_data = first_data;
+    return check_options(scan, argc, argv);
 }
 
 void options_free(options *opts) { vector_free(&opts->symbol_files); }

@@ -8,6 +8,8 @@
 
 namespace tessel {
 
+struct microcode;
+
 struct options {
     bool no_q_macros = false;                                 // -x
     bool ignore_errors = false;                               // -i
@@ -66,6 +68,6 @@ size_t scan_number(const char *text, size_t length, uint32_t *out);
 // the help or the version, asked for by the first argument, is printed on
 // standard output; or -1 after printing the usage text or the diagnostic,
 // with the program's name, to standard error.
-int parse_options(const char *program, int argc, char **argv, options *opts);
+int parse_options(const microcode &ucode, int argc, char **argv, options *opts);
 
 } // namespace tessel

@@ -95,7 +95,7 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
 {
     const char *program = ucode.program;
     options opts;
-    int parsed = parse_options(program, argc, argv, &opts);
+    int parsed = parse_options(ucode, argc, argv, &opts);
     symbol_table symbols;
     symbol_table_init(&symbols);
     // The symbols are read before any input, and their errors end the run

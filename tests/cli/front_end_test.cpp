@@ -169,27 +169,59 @@ TEST(front_end_usage, NoArgumentsPrintsTheUsageText)
     EXPECT_EQ(r.err.back(), '\n');
 }
 
-// The help is the usage text on standard output, then a line or more for
-// every option and the exit statuses.
-TEST(front_end_help, HelpIsTheUsageTextAndMoreOnStandardOutput)
+// The help, on standard output: the usage text's first two lines, a
+// synopsis with every option, the program's microcode and GBI switch, each
+// option once, and the exit statuses.
+TEST(front_end_help, HelpNamesTheMicrocodeAndEveryOptionOnce)
 {
-    process_result usage = run_process(TESSEL_BIN, {});
-    for (const char *option : {"--help", "-h"}) {
-        SCOPED_TRACE(option);
-        process_setup setup;
-        setup.args = {option, "-f", "ignored"};
-        process_result r = run_process(TESSEL_BIN, setup);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
-        ASSERT_EQ(r.out.compare(0, usage.err.size(), usage.err), 0) << r.out;
-        std::string more = r.out.substr(usage.err.size());
-        for (const char *described : {"-x", "-i", "-dc", "-p", "-r", "-g <arg>", "-n <max>", "-a <offset>", "-f <file>",
-                                      "-d <data>", "--name <name>", "-h, --help", "--version"})
-            EXPECT_NE(more.find(std::string("\n  ") + described + " "), std::string::npos) << described;
-        EXPECT_NE(more.find("\n  --symbols <file>\n"), std::string::npos);
-        for (const char *status : {"\n  0 ", "\n  1 ", "\n  255 "})
-            EXPECT_NE(more.find(status), std::string::npos) << status;
-        EXPECT_EQ(r.out.back(), '\n');
+    struct program_help {
+        const char *binary;
+        const char *program;
+        const char *microcode;
+    };
+    const program_help programs[] = {
+        {TESSEL_BIN_F3D, "tessel.f3d",
+         "the Fast3D microcode, as the GBI macros that\nthe platform's header gives with "
+         "neither F3DEX_GBI nor F3DEX_GBI_2 defined."},
+        {TESSEL_BIN, "tessel.f3dex",
+         "the F3DEX microcode, as the GBI macros that\nthe platform's header gives with "
+         "F3DEX_GBI defined."},
+        {TESSEL_BIN_F3DEX2, "tessel.f3dex2",
+         "the F3DEX2 microcode, as the GBI macros that\nthe platform's header "
+         "gives with F3DEX_GBI_2 defined."},
+    };
+    std::string usage = run_process(TESSEL_BIN, {}).err;
+    std::string heading = usage.substr(0, usage.find("usage:\n"));
+    for (const program_help &p : programs) {
+        for (const char *option : {"--help", "-h"}) {
+            SCOPED_TRACE(std::string(p.program) + " " + option);
+            process_setup setup;
+            setup.args = {option, "-f", "ignored"};
+            process_result r = run_process(p.binary, setup);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            ASSERT_EQ(r.out.compare(0, heading.size(), heading), 0) << r.out;
+            std::string program = p.program;
+            EXPECT_EQ(r.out.substr(heading.size(), r.out.find("\n\n") + 1 - heading.size()),
+                      "usage:\n  " + program +
+                          " [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] [--symbols <file>]... "
+                          "[--name <name>] [--microcode <name>] { -f <file> | -d <data>... }\n  " +
+                          program + " { -h | --help | --version }\n");
+            EXPECT_NE(r.out.find("\n" + program + " lists display lists of " + p.microcode + "\n"), std::string::npos);
+            for (const char *described :
+                 {"-x", "-i", "-dc", "-p", "-r", "-g <arg>", "-n <max>", "-a <offset>", "-f <file>", "-d <data>",
+                  "--symbols <file>", "--name <name>", "-h, --help", "--version"}) {
+                std::string line = std::string("\n  ") + described;
+                size_t at = r.out.find(line + " ");
+                if (at == std::string::npos)
+                    at = r.out.find(line + "\n");
+                ASSERT_NE(at, std::string::npos) << described;
+                EXPECT_EQ(r.out.find(line + " ", at + 1), std::string::npos) << described << " twice";
+            }
+            for (const char *status : {"\n  0 ", "\n  1 ", "\n  255 "})
+                EXPECT_NE(r.out.find(status), std::string::npos) << status;
+            EXPECT_EQ(r.out.back(), '\n');
+        }
     }
 }
 

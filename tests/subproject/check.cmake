@@ -2,7 +2,8 @@
 # and checks that tessel stays out of its way: the configure needs no
 # GoogleTest (finding it is disabled), the outer build type stays unset,
 # ctest runs only the outer project's tests, the install puts in only the
-# outer project's files, and there is no CPack setup.
+# outer project's files, and there is no CPack setup. tessel builds its
+# library and its three programs there, and no manual page.
 # Run with cmake -P, given TESSEL_SOURCE_DIR, WORK_DIR, GENERATOR,
 # CXX_COMPILER and C_COMPILER.
 cmake_minimum_required(VERSION 3.20)
@@ -35,6 +36,17 @@ endif()
 
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 run("building the outer project" ${CMAKE_COMMAND} --build ${build} -j ${jobs})
+
+# What tessel builds there: the library and the three programs.
+foreach(file libtessel_core.a tessel.f3d tessel.f3dex tessel.f3dex2)
+  if(NOT EXISTS ${build}/tessel/${file})
+    message(FATAL_ERROR "the outer build has no tessel/${file}")
+  endif()
+endforeach()
+file(GLOB built_man_pages ${build}/tessel/man/*)
+if(built_man_pages)
+  message(FATAL_ERROR "tessel built manual pages in the outer project: ${built_man_pages}")
+endif()
 
 run("listing the outer tests" ${CMAKE_CTEST_COMMAND} --test-dir ${build} -N)
 string(REGEX MATCHALL "Test +#[0-9]+: [^\n]*" tests "${output}")
