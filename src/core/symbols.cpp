@@ -15,11 +15,12 @@ namespace tessel {
 namespace {
 
 constexpr size_t LINE_BYTES = 64;
-// An entry: the address and a byte, then for a name that fits in a line
-// the name, the byte its length; for a longer one the byte LONG_NAME, the
-// length and where the name is in names. The byte UNUSED marks the rest of
-// a line as unused.
-constexpr size_t ENTRY_HEAD = sizeof(uint32_t) + 1;
+// An entry: the address, a byte and the symbol's shape, then for a name
+// that fits in a line the name, the byte its length; for a longer one the
+// byte LONG_NAME, the length and where the name is in names. The byte
+// UNUSED marks the rest of a line as unused.
+constexpr size_t SHAPE_AT = sizeof(uint32_t) + 1;
+constexpr size_t ENTRY_HEAD = SHAPE_AT + 3;
 constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD;
 constexpr unsigned char LONG_NAME = 0xFE;
 constexpr unsigned char UNUSED = 0xFF;
@@ -150,6 +151,10 @@ const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
+    symbol_shape shape = shape_of(e.type, e.type_length, e.size);
+    p[SHAPE_AT] = shape.form;
+    p[SHAPE_AT + 1] = shape.element;
+    p[SHAPE_AT + 2] = shape.lights;
     if (length <= LONGEST_IN_LINE) {
         p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
         std::memcpy(p + ENTRY_HEAD, e.name, length);
@@ -187,8 +192,9 @@ void add_entries(symbol_table *t, line_packer packer)
         t->longest_name = std::max(t->longest_name, static_cast<uint32_t>(e->name_length));
         if (e->size != 0) {
             t->sized_addresses.at[t->sized_count] = e->address;
-            t->sized[t->sized_count++] = {
-                {name, static_cast<uint32_t>(e->name_length), e->address, e->size, static_cast<uint32_t>(i)}, 0};
+            t->sized[t->sized_count++] = {{name, static_cast<uint32_t>(e->name_length), e->address, e->size,
+                                           static_cast<uint32_t>(i), shape_of(e->type, e->type_length, e->size)},
+                                          0};
         }
     }
     t->line_count = packer.lines();
@@ -253,7 +259,7 @@ const unsigned char *line_for(const symbol_table &t, uint32_t address)
 
 } // namespace
 
-bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length)
+bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length, symbol_shape *shape)
 {
     const unsigned char *line = line_for(t, address);
     if (line == nullptr)
@@ -268,6 +274,7 @@ bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, 
             bool in_line = byte != LONG_NAME;
             *length = in_line ? byte : read32(rest);
             *name = in_line ? reinterpret_cast<const char *>(rest) : t.names + read32(rest + sizeof(uint32_t));
+            *shape = {static_cast<symbol_form>(line[at + SHAPE_AT]), line[at + SHAPE_AT + 1], line[at + SHAPE_AT + 2]};
             return true;
         }
         at += byte != LONG_NAME ? ENTRY_HEAD + byte : LONG_ENTRY_BYTES;

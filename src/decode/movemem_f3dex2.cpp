@@ -67,7 +67,7 @@ int32_t decode_sp_light_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     int32_t number = static_cast<int32_t>(dma_offset(w0) / MVO_STRIDE) - 1;
     start_record(rec, ID_SP_LIGHT);
-    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, 0, w1, fmt_light_address);
     set_arg(rec, 1, static_cast<uint32_t>(number));
     return 0;
 }

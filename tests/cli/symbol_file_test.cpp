@@ -17,7 +17,7 @@ namespace {
 struct parsed {
     int status;
     size_t bad_line;
-    std::vector<std::string> symbols; // "name address size"
+    std::vector<std::string> symbols; // "name address size", and " type" when it has one
 };
 
 parsed parse(const std::string &text)
@@ -30,7 +30,10 @@ parsed parse(const std::string &text)
         const auto &e = *static_cast<const symbol_entry *>(vector_at(&entries, i));
         char where[32];
         std::snprintf(where, sizeof where, " %X %X", e.address, e.size);
-        p.symbols.push_back(std::string(e.name, e.name_length) + where);
+        std::string symbol = std::string(e.name, e.name_length) + where;
+        if (e.type_length != 0)
+            symbol.append(" ").append(e.type, e.type_length);
+        p.symbols.push_back(symbol);
     }
     vector_free(&entries);
     return p;
@@ -48,7 +51,7 @@ TEST(symbol_file, LinesThatCount)
                      "notsize = 1; // nosize:4 size:\n");
     EXPECT_EQ(p.status, 1); // "size:" without a number
     EXPECT_EQ(p.bad_line, 9u);
-    std::vector<std::string> expected = {"bob_dl 7002C38 0", "vtx_1 7000000 0", "octal 8 0", "_tex 5 40",
+    std::vector<std::string> expected = {"bob_dl 7002C38 0", "vtx_1 7000000 0", "octal 8 0", "_tex 5 40 data",
                                          "lights 6000000 18"};
     EXPECT_EQ(p.symbols, expected);
 }
@@ -149,7 +152,8 @@ TEST(symbol_file, FilesInOrderEmptyAndMissing)
     ASSERT_EQ(t.count, 3u);
     const char *name = nullptr;
     uint32_t length = 0;
-    ASSERT_TRUE(symbol_name_at(t, 0x100, &name, &length));
+    symbol_shape shape{};
+    ASSERT_TRUE(symbol_name_at(t, 0x100, &name, &length, &shape));
     EXPECT_EQ(std::string(name, length), "a"); // the first file's comes first
     EXPECT_STREQ(symbol_holding(t, 0x10F)->name, "a");
     symbol_table_free(&t);
@@ -195,7 +199,8 @@ TEST(symbol_file, APipeIsReadToItsEnd)
     EXPECT_EQ(t.count, 20000u);
     const char *name = nullptr;
     uint32_t length = 0;
-    ASSERT_TRUE(symbol_name_at(t, 8 * 19999, &name, &length));
+    symbol_shape shape{};
+    ASSERT_TRUE(symbol_name_at(t, 8 * 19999, &name, &length, &shape));
     EXPECT_EQ(std::string(name, length), "symbol_19999");
     symbol_table_free(&t);
 }

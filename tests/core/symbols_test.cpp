@@ -27,7 +27,8 @@ struct table_fixture {
     {
         const char *name = nullptr;
         uint32_t length = 0;
-        return symbol_name_at(t, address, &name, &length) ? std::string(name, length) : "";
+        symbol_shape shape{};
+        return symbol_name_at(t, address, &name, &length, &shape) ? std::string(name, length) : "";
     }
     std::string holding(uint32_t address) const
     {
@@ -106,7 +107,8 @@ TEST(symbols, ManySymbolsFindTheFirstGiven)
         }
         const char *name = nullptr;
         uint32_t length = 0;
-        bool found = symbol_name_at(f.t, address, &name, &length);
+        symbol_shape shape{};
+        bool found = symbol_name_at(f.t, address, &name, &length, &shape);
         ASSERT_EQ(found ? std::string(name, length) : "(none)", expected) << std::hex << address;
         const symbol *s = symbol_holding(f.t, address);
         ASSERT_EQ(s != nullptr ? std::string(s->name) : "(none)", holder) << std::hex << address;

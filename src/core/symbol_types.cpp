@@ -1,0 +1,125 @@
+// The types that references know: the structures a display list points
+// at, each with its size and the directional lights it holds, and the
+// element types of arrays; and the words of C that no name may be.
+#include "core/symbol_types.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+namespace tessel {
+
+namespace {
+
+struct type_row {
+    std::string_view name;
+    uint8_t size;
+    bool structure;
+    uint8_t lights;
+};
+
+// Lights0 keeps room for one directional light, as Lights1 does.
+constexpr type_row TYPES[] = {
+    {"Gfx", 8, false, 0},      {"Vtx", 16, false, 0},     {"Mtx", 64, true, 0},     {"Vp", 16, true, 0},
+    {"Light", 16, true, 0},    {"Ambient", 8, true, 0},   {"Lights0", 24, true, 1}, {"Lights1", 24, true, 1},
+    {"Lights2", 40, true, 2},  {"Lights3", 56, true, 3},  {"Lights4", 72, true, 4}, {"Lights5", 88, true, 5},
+    {"Lights6", 104, true, 6}, {"Lights7", 120, true, 7}, {"LookAt", 32, true, 0},  {"u8", 1, false, 0},
+    {"s8", 1, false, 0},       {"Texture", 1, false, 0},  {"u16", 2, false, 0},     {"s16", 2, false, 0},
+    {"u32", 4, false, 0},      {"s32", 4, false, 0},      {"f32", 4, false, 0},     {"u64", 8, false, 0},
+    {"s64", 8, false, 0},
+};
+
+// A lights structure: the ambient light, then 16 bytes a directional light.
+constexpr uint32_t AMBIENT_BYTES = 8;
+constexpr uint32_t LIGHT_BYTES = 16;
+
+const type_row *find_type(std::string_view name)
+{
+    for (const type_row &row : TYPES) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The directional lights that a symbol without a type and of size bytes
+// has room for as a lights structure; 0 when it cannot be one.
+uint8_t untyped_lights(uint32_t size)
+{
+    if (size == 0)
+        return MOST_LIGHTS;
+    uint32_t lights = (size - AMBIENT_BYTES) / LIGHT_BYTES;
+    bool fits = size > AMBIENT_BYTES && (size - AMBIENT_BYTES) % LIGHT_BYTES == 0 && lights <= MOST_LIGHTS;
+    return fits ? static_cast<uint8_t>(lights) : 0;
+}
+
+// The keywords of C, by length.
+constexpr std::string_view KEYWORDS[] = {
+    "do",        "if",         "for",           "int",
+    "auto",      "case",       "char",          "else",
+    "enum",      "goto",       "long",          "void",
+    "_Bool",     "break",      "const",         "float",
+    "short",     "union",      "while",         "double",
+    "extern",    "inline",     "return",        "signed",
+    "sizeof",    "static",     "struct",        "switch",
+    "_Atomic",   "default",    "typedef",       "_Alignas",
+    "_Alignof",  "_Complex",   "_Generic",      "continue",
+    "register",  "restrict",   "unsigned",      "volatile",
+    "_Noreturn", "_Imaginary", "_Thread_local", "_Static_assert",
+};
+constexpr size_t LONGEST_KEYWORD = 14;
+
+// Where the keywords of each length begin in KEYWORDS, and end.
+constexpr std::array<size_t, LONGEST_KEYWORD + 2> make_keyword_starts()
+{
+    std::array<size_t, LONGEST_KEYWORD + 2> starts{};
+    size_t k = 0;
+    for (size_t length = 0; length <= LONGEST_KEYWORD + 1; ++length) {
+        starts[length] = k;
+        while (k < std::size(KEYWORDS) && KEYWORDS[k].size() == length)
+            ++k;
+    }
+    return starts;
+}
+constexpr std::array<size_t, LONGEST_KEYWORD + 2> KEYWORD_STARTS = make_keyword_starts();
+static_assert(KEYWORD_STARTS[LONGEST_KEYWORD + 1] == std::size(KEYWORDS), "keywords are in length order");
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+} // namespace
+
+symbol_shape shape_of(const char *type, size_t type_length, uint32_t size)
+{
+    if (type_length == 0)
+        return {FORM_UNTYPED, 0, untyped_lights(size)};
+    const type_row *row = find_type(std::string_view(type, type_length));
+    if (row == nullptr)
+        return {FORM_ARRAY, 0, 0};
+    if (row->structure && size <= row->size)
+        return {FORM_STRUCTURE, row->size, row->lights};
+    return {FORM_ARRAY, row->size, row->lights};
+}
+
+bool is_keyword(const char *name, size_t length)
+{
+    if (length > LONGEST_KEYWORD)
+        return false;
+    for (size_t k = KEYWORD_STARTS[length]; k < KEYWORD_STARTS[length + 1]; ++k) {
+        if (KEYWORDS[k][0] == name[0] && std::memcmp(KEYWORDS[k].data(), name, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool is_identifier(const char *name, size_t length)
+{
+    if (length == 0 || !is_letter(name[0]))
+        return false;
+    for (size_t i = 1; i < length; ++i) {
+        if (!is_letter(name[i]) && !(name[i] >= '0' && name[i] <= '9'))
+            return false;
+    }
+    return !is_keyword(name, length);
+}
+
+} // namespace tessel
