@@ -1,6 +1,6 @@
 // Reading symbol files: the line forms that count and those that are
-// errors with their line numbers, comments of both kinds, the size
-// attribute, several files, an empty and a missing file, and a pipe.
+// errors with their line numbers, comments of both kinds, the size and
+// type attributes, several files, an empty and a missing file, and a pipe.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,6 +56,24 @@ TEST(symbol_file, LinesThatCount)
     EXPECT_EQ(p.symbols, expected);
 }
 
+// type:T beside size:N in either order, blanks between, other attributes
+// ignored; of two, the first counts.
+TEST(symbol_file, AttributesInEitherOrder)
+{
+    parsed p = parse("a = 1; // type:Lights1 size:0x18\n"
+                     "b = 2; //size:0x18\ttype:Lights1   rom:0x1234\n"
+                     "c = 3; // rom:0x10 type:Mtx align:8\n"
+                     "d = 4; /* x */ // size:8 type:Gfx type:Vtx size:16\n"
+                     "e = 5; // xtype:Mtx typed:Vtx size:4\n"
+                     "f = 6; // type:_my_struct9\n"
+                     "g = 7; // Mtx type\n"
+                     "if_lights = 8;\n");
+    EXPECT_EQ(p.status, 0);
+    std::vector<std::string> expected = {"a 1 18 Lights1", "b 2 18 Lights1",    "c 3 0 Mtx", "d 4 8 Gfx",
+                                         "e 5 4",          "f 6 0 _my_struct9", "g 7 0",     "if_lights 8 0"};
+    EXPECT_EQ(p.symbols, expected);
+}
+
 TEST(symbol_file, BadLinesAndTheirNumbers)
 {
     const struct {
@@ -72,6 +90,12 @@ TEST(symbol_file, BadLinesAndTheirNumbers)
         {"a = 1; b = 2;\n", 1},             // two on a line
         {"\n\n/* x */ a.b = 1;\n", 3},      // a dot in the name
         {"a = 1; // size:0x\n", 1},         // a bad size
+        {"a = 1;\nint = 2;\n", 2},          // a keyword
+        {"_Bool = 2;\n", 1},                // a keyword
+        {"a = 1; // type:\n", 1},           // a type without a name
+        {"a = 1; // type:u8*\n", 1},        // a type that is no name
+        {"a = 1; // size:8 type:2d\n", 1},  // a type that is no name
+        {"a = 1; /**/ // type:-\n", 1},     // the same in the full reading
         {"a = 1;\n/* open\n\na = 1;\n", 2}, // a comment that never ends
     };
     for (const auto &c : cases) {
@@ -97,6 +121,14 @@ TEST(symbol_file, QuickAndFullReadingsAgree)
         "a = 1; // size:",
         "a = 1; // size:abc",
         "a = 1; //\tsize:8\t",
+        "a = 1; // type:Mtx size:0x40",
+        "a = 1; // size:0x40 type:Mtx",
+        "a = 1; // type:Lights1 type:Mtx",
+        "a = 1; // type:",
+        "a = 1; // type:1",
+        "a = 1; // xtype:Mtx",
+        "int = 1;",
+        "integer = 1;",
         "a = 09;",
         "a = 0b2;",
         "a = 0x1G;",
@@ -121,8 +153,8 @@ TEST(symbol_file, QuickAndFullReadingsAgree)
         std::string("a\0 = 1;", 8),
         std::string("a = 1; // size:4\0", 18),
     };
-    const char alphabet[] = {'a',  '_', '0', '1', 'x', 'b', '=', ';', ' ',
-                             '\t', '/', '*', 's', 'i', 'z', 'e', ':', '\0'};
+    const char alphabet[] = {'a', '_', '0', '1', 'x', 'b', '=', ';', ' ', '\t', '/', '*',
+                             's', 'i', 'z', 'e', ':', 't', 'y', 'p', 'd', 'o',  '\0'};
     uint32_t seed = 12345;
     for (int k = 0; k < 20000; ++k) {
         std::string line;
