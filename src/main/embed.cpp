@@ -171,9 +171,12 @@ long symbol_names::load_file(const char *path)
     let_go(std::exchange(table_, nullptr));
     if (path == nullptr)
         return -1;
-    symbol_files_result r{};
-    table_ = new_table([&](symbol_table *t) { return (r = read_symbol_files(t, &path, 1)).status == 0; });
-    return r.status == 1 ? static_cast<long>(r.line) : r.status == 0 && table_ != nullptr ? 0 : -1;
+    symbol_files_result r{-2, 0, 0, 0}; // as when memory ran out before the reading
+    table_ = new_table([&](symbol_table *t) {
+        r = read_symbol_files(t, &path, 1);
+        return r.status == 0;
+    });
+    return r.status == 1 ? static_cast<long>(r.line) : r.status == 0 ? 0 : -1;
 }
 
 namespace {
