@@ -33,8 +33,32 @@ constexpr type_row TYPES[] = {
 constexpr uint32_t AMBIENT_BYTES = 8;
 constexpr uint32_t LIGHT_BYTES = 16;
 
+// For each character, the lengths (as bits) of the names in TYPES that
+// begin with it: most names of types are none of them, and need no search.
+constexpr size_t LONGEST_TYPE = 7;
+constexpr bool names_fit()
+{
+    for (const type_row &row : TYPES) {
+        if (row.name.size() > LONGEST_TYPE)
+            return false;
+    }
+    return true;
+}
+static_assert(names_fit(), "no name in TYPES is longer than LONGEST_TYPE");
+constexpr std::array<uint8_t, 128> make_type_firsts()
+{
+    std::array<uint8_t, 128> firsts{};
+    for (const type_row &row : TYPES)
+        firsts[static_cast<unsigned char>(row.name[0])] |= static_cast<uint8_t>(1u << row.name.size());
+    return firsts;
+}
+constexpr std::array<uint8_t, 128> TYPE_FIRSTS = make_type_firsts();
+
 const type_row *find_type(std::string_view name)
 {
+    auto first = static_cast<unsigned char>(name[0]);
+    if (name.size() > LONGEST_TYPE || first >= TYPE_FIRSTS.size() || ((TYPE_FIRSTS[first] >> name.size()) & 1) == 0)
+        return nullptr;
     for (const type_row &row : TYPES) {
         if (row.name == name)
             return &row;
@@ -84,6 +108,17 @@ constexpr std::array<size_t, LONGEST_KEYWORD + 2> make_keyword_starts()
 constexpr std::array<size_t, LONGEST_KEYWORD + 2> KEYWORD_STARTS = make_keyword_starts();
 static_assert(KEYWORD_STARTS[LONGEST_KEYWORD + 1] == std::size(KEYWORDS), "keywords are in length order");
 
+// For each character, the lengths (as bits) of the keywords that begin
+// with it, which rule out most names at once.
+constexpr std::array<uint16_t, 128> make_keyword_firsts()
+{
+    std::array<uint16_t, 128> firsts{};
+    for (std::string_view keyword : KEYWORDS)
+        firsts[static_cast<unsigned char>(keyword[0])] |= static_cast<uint16_t>(1u << keyword.size());
+    return firsts;
+}
+constexpr std::array<uint16_t, 128> KEYWORD_FIRSTS = make_keyword_firsts();
+
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 } // namespace
@@ -102,7 +137,10 @@ symbol_shape shape_of(const char *type, size_t type_length, uint32_t size)
 
 bool is_keyword(const char *name, size_t length)
 {
-    if (length > LONGEST_KEYWORD)
+    if (length == 0 || length > LONGEST_KEYWORD)
+        return false;
+    auto first = static_cast<unsigned char>(name[0]);
+    if (first >= KEYWORD_FIRSTS.size() || ((KEYWORD_FIRSTS[first] >> length) & 1) == 0)
         return false;
     for (size_t k = KEYWORD_STARTS[length]; k < KEYWORD_STARTS[length + 1]; ++k) {
         if (KEYWORDS[k][0] == name[0] && std::memcmp(KEYWORDS[k].data(), name, length) == 0)

@@ -147,11 +147,11 @@ const char *add_name(symbol_table *t, const symbol_entry &e, uint32_t *names_use
 
 // Writes the entry of the first symbol of an address at p; returns where
 // its name went, when it went to names.
-const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint32_t *names_used)
+const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, symbol_shape shape,
+                        uint32_t *names_used)
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
-    symbol_shape shape = shape_of(e.type, e.type_length, e.size);
     p[SHAPE_AT] = shape.form;
     p[SHAPE_AT + 1] = shape.element;
     p[SHAPE_AT + 2] = shape.lights;
@@ -179,12 +179,15 @@ void add_entries(symbol_table *t, line_packer packer)
     size_t i = 0;
     for (size_t line = 0, used = 0; const symbol_entry *e = packer.next(&i); line = packer.line, used = packer.used) {
         const char *name = nullptr;
+        // Of the symbols at one address, the first and the sized ones need
+        // their shapes.
+        symbol_shape shape = packer.first || e->size != 0 ? shape_of(e->type, e->type_length, e->size) : symbol_shape{};
         if (packer.first && packer.line != line)
             end_line(t, line, used);
         if (packer.first) {
             if (packer.at == 0)
                 t->line_firsts.at[packer.line] = e->address;
-            name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, &names_used);
+            name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, shape, &names_used);
         }
         // A sized symbol's name ends with a zero.
         if (e->size != 0 && name == nullptr)
@@ -192,9 +195,8 @@ void add_entries(symbol_table *t, line_packer packer)
         t->longest_name = std::max(t->longest_name, static_cast<uint32_t>(e->name_length));
         if (e->size != 0) {
             t->sized_addresses.at[t->sized_count] = e->address;
-            t->sized[t->sized_count++] = {{name, static_cast<uint32_t>(e->name_length), e->address, e->size,
-                                           static_cast<uint32_t>(i), shape_of(e->type, e->type_length, e->size)},
-                                          0};
+            t->sized[t->sized_count++] = {
+                {name, static_cast<uint32_t>(e->name_length), e->address, e->size, static_cast<uint32_t>(i), shape}, 0};
         }
     }
     t->line_count = packer.lines();

@@ -70,25 +70,31 @@ bool read_number(const char *text, size_t length, uint32_t *value)
 // concern of the symbols. False when N is not a number or T no name.
 bool read_attributes(const char *comment, size_t length, symbol_entry *e)
 {
+    constexpr size_t KEY = 4; // "size" and "type"
     e->size = 0;
     e->type = nullptr;
     e->type_length = 0;
     bool sized = false, typed = false;
     const char *end = comment + length;
-    for (const char *p = skip_blanks(comment, end); p != end; p = skip_blanks(p, end)) {
-        const char *word = p;
-        while (p != end && !is_blank(*p))
-            ++p;
-        auto word_length = static_cast<size_t>(p - word);
-        if (!sized && word_length >= 5 && std::memcmp(word, "size:", 5) == 0) {
+    for (const char *p = comment; p != end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, ':', static_cast<size_t>(end - p)));
+        if (p == nullptr)
+            break;
+        const char *key = p - KEY;
+        if (p - comment < static_cast<ptrdiff_t>(KEY) || (key > comment && !is_blank(key[-1])))
+            continue;
+        const char *value = p + 1, *value_end = value;
+        while (value_end != end && !is_blank(*value_end))
+            ++value_end;
+        auto value_length = static_cast<size_t>(value_end - value);
+        if (!sized && std::memcmp(key, "size", KEY) == 0) {
             sized = true;
-            if (!read_number(word + 5, word_length - 5, &e->size))
+            if (!read_number(value, value_length, &e->size))
                 return false;
-        } else if (!typed && word_length >= 5 && std::memcmp(word, "type:", 5) == 0) {
+        } else if (!typed && std::memcmp(key, "type", KEY) == 0) {
             typed = true;
-            e->type = word + 5;
-            e->type_length = word_length - 5;
-            if (!is_identifier(e->type, e->type_length))
+            *e = {e->name, e->name_length, e->address, e->size, value, value_length};
+            if (!is_identifier(value, value_length))
                 return false;
         }
     }
