@@ -123,16 +123,86 @@ bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 
 } // namespace
 
-symbol_shape shape_of(const char *type, size_t type_length, uint32_t size)
+uint8_t type_code(const char *type, size_t length)
 {
-    if (type_length == 0)
+    if (length == 0)
+        return TYPE_NONE;
+    const type_row *row = find_type(std::string_view(type, length));
+    return row == nullptr ? TYPE_OTHER : static_cast<uint8_t>(TYPE_OTHER + 1 + (row - TYPES));
+}
+
+const char *type_name(uint8_t type)
+{
+    if (type == TYPE_NONE)
+        return "";
+    return type == TYPE_OTHER ? "?" : TYPES[type - TYPE_OTHER - 1].name.data();
+}
+
+symbol_shape shape_of(uint8_t type, uint32_t size)
+{
+    if (type == TYPE_NONE)
         return {FORM_UNTYPED, 0, untyped_lights(size)};
-    const type_row *row = find_type(std::string_view(type, type_length));
-    if (row == nullptr)
+    if (type == TYPE_OTHER)
         return {FORM_ARRAY, 0, 0};
-    if (row->structure && size <= row->size)
-        return {FORM_STRUCTURE, row->size, row->lights};
-    return {FORM_ARRAY, row->size, row->lights};
+    const type_row &row = TYPES[type - TYPE_OTHER - 1];
+    if (row.structure && size <= row.size)
+        return {FORM_STRUCTURE, row.size, row.lights};
+    return {FORM_ARRAY, row.size, row.lights};
+}
+
+namespace {
+
+// The element sizes of the types known, the unknown size first; a packed
+// shape holds an index into it.
+constexpr uint8_t ELEMENT_SIZES[] = {0, 1, 2, 4, 8, 16, 24, 32, 40, 56, 64, 72, 88, 104, 120};
+constexpr int FORM_SHIFT = 4;
+constexpr uint8_t LOW_BITS = 0x0F;
+
+constexpr bool sizes_are_known()
+{
+    for (const type_row &row : TYPES) {
+        bool found = false;
+        for (uint8_t size : ELEMENT_SIZES)
+            found = found || size == row.size;
+        // The lights of a lights structure follow from its size.
+        uint8_t lights = row.size > AMBIENT_BYTES && (row.size - AMBIENT_BYTES) % LIGHT_BYTES == 0 && row.size >= 24
+                             ? static_cast<uint8_t>((row.size - AMBIENT_BYTES) / LIGHT_BYTES)
+                             : 0;
+        if (!found || (row.lights != 0 && row.lights != lights))
+            return false;
+    }
+    return std::size(ELEMENT_SIZES) <= LOW_BITS + 1;
+}
+static_assert(sizes_are_known(), "every type's size packs into a shape");
+
+// The lights of an array or structure of elements of size bytes.
+uint8_t lights_of_size(uint8_t size)
+{
+    bool lights = size >= 24 && (size - AMBIENT_BYTES) % LIGHT_BYTES == 0;
+    return lights ? static_cast<uint8_t>((size - AMBIENT_BYTES) / LIGHT_BYTES) : 0;
+}
+
+} // namespace
+
+uint8_t pack_shape(symbol_shape shape)
+{
+    uint8_t low = shape.lights;
+    if (shape.form != FORM_UNTYPED) {
+        low = 0;
+        while (low < std::size(ELEMENT_SIZES) && ELEMENT_SIZES[low] != shape.element)
+            ++low;
+    }
+    return static_cast<uint8_t>(shape.form << FORM_SHIFT | low);
+}
+
+symbol_shape unpack_shape(uint8_t packed)
+{
+    auto form = static_cast<symbol_form>(packed >> FORM_SHIFT);
+    uint8_t low = packed & LOW_BITS;
+    if (form == FORM_UNTYPED)
+        return {form, 0, low};
+    uint8_t element = ELEMENT_SIZES[low];
+    return {form, element, lights_of_size(element)};
 }
 
 bool is_keyword(const char *name, size_t length)

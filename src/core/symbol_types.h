@@ -30,9 +30,25 @@ struct symbol_shape {
     uint8_t lights;
 };
 
-// The shape of a symbol of a type of type_length characters (none when
-// type_length is 0) and size bytes (0 when unknown).
-symbol_shape shape_of(const char *type, size_t type_length, uint32_t size);
+// A symbol's type as the table takes it: none, one of the types that
+// references know, or any other.
+inline constexpr uint8_t TYPE_NONE = 0;
+inline constexpr uint8_t TYPE_OTHER = 1;
+
+// The type of the name of length characters at type.
+uint8_t type_code(const char *type, size_t length);
+
+// The name of a type that references know; "" for none, "?" for another.
+const char *type_name(uint8_t type);
+
+// The shape of a symbol of a type and of size bytes (0 when unknown).
+symbol_shape shape_of(uint8_t type, uint32_t size);
+
+// A shape in one byte, as the symbol table keeps it beside a name, and
+// back: the form, then the lights of a symbol without a type, or the
+// element size among those of the types known (the lights follow from it).
+uint8_t pack_shape(symbol_shape shape);
+symbol_shape unpack_shape(uint8_t packed);
 
 // Whether length characters at name are a C identifier, a keyword excepted.
 bool is_identifier(const char *name, size_t length);

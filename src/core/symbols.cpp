@@ -15,12 +15,12 @@ namespace tessel {
 namespace {
 
 constexpr size_t LINE_BYTES = 64;
-// An entry: the address, a byte and the symbol's shape, then for a name
+// An entry: the address, a byte and the symbol's packed shape, then for a name
 // that fits in a line the name, the byte its length; for a longer one the
 // byte LONG_NAME, the length and where the name is in names. The byte
 // UNUSED marks the rest of a line as unused.
 constexpr size_t SHAPE_AT = sizeof(uint32_t) + 1;
-constexpr size_t ENTRY_HEAD = SHAPE_AT + 3;
+constexpr size_t ENTRY_HEAD = SHAPE_AT + 1;
 constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD;
 constexpr unsigned char LONG_NAME = 0xFE;
 constexpr unsigned char UNUSED = 0xFF;
@@ -152,9 +152,7 @@ const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
-    p[SHAPE_AT] = shape.form;
-    p[SHAPE_AT + 1] = shape.element;
-    p[SHAPE_AT + 2] = shape.lights;
+    p[SHAPE_AT] = pack_shape(shape);
     if (length <= LONGEST_IN_LINE) {
         p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
         std::memcpy(p + ENTRY_HEAD, e.name, length);
@@ -181,7 +179,7 @@ void add_entries(symbol_table *t, line_packer packer)
         const char *name = nullptr;
         // Of the symbols at one address, the first and the sized ones need
         // their shapes.
-        symbol_shape shape = packer.first || e->size != 0 ? shape_of(e->type, e->type_length, e->size) : symbol_shape{};
+        symbol_shape shape = packer.first || e->size != 0 ? shape_of(e->type, e->size) : symbol_shape{};
         if (packer.first && packer.line != line)
             end_line(t, line, used);
         if (packer.first) {
@@ -276,7 +274,7 @@ bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, 
             bool in_line = byte != LONG_NAME;
             *length = in_line ? byte : read32(rest);
             *name = in_line ? reinterpret_cast<const char *>(rest) : t.names + read32(rest + sizeof(uint32_t));
-            *shape = {static_cast<symbol_form>(line[at + SHAPE_AT]), line[at + SHAPE_AT + 1], line[at + SHAPE_AT + 2]};
+            *shape = unpack_shape(line[at + SHAPE_AT]);
             return true;
         }
         at += byte != LONG_NAME ? ENTRY_HEAD + byte : LONG_ENTRY_BYTES;

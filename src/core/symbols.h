@@ -12,15 +12,14 @@
 
 namespace tessel {
 
-// One symbol as a caller gives it; the name and the type need not end
-// with a zero. Without a type, type_length is 0.
+// One symbol as a caller gives it; the name need not end with a zero. Its
+// type is one of type_code's.
 struct symbol_entry {
     const char *name;
     size_t name_length;
     uint32_t address;
     uint32_t size;
-    const char *type = nullptr;
-    size_t type_length = 0;
+    uint8_t type = TYPE_NONE;
 };
 
 struct symbol {

@@ -207,7 +207,7 @@ long symbol_names::set(const entry *entries, std::size_t count)
     plain.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const entry &e = entries[i];
-        plain.push_back({e.name.data(), e.name.size(), e.address, e.size, e.type.data(), e.type.size()});
+        plain.push_back({e.name.data(), e.name.size(), e.address, e.size, type_code(e.type.data(), e.type.size())});
     }
     table_ = new_table([&](symbol_table *t) { return symbol_table_build(t, plain.data(), plain.size()) == 0; });
     return table_ != nullptr ? 0 : -1;

@@ -72,8 +72,7 @@ bool read_attributes(const char *comment, size_t length, symbol_entry *e)
 {
     constexpr size_t KEY = 4; // "size" and "type"
     e->size = 0;
-    e->type = nullptr;
-    e->type_length = 0;
+    e->type = TYPE_NONE;
     bool sized = false, typed = false;
     const char *end = comment + length;
     for (const char *p = comment; p != end; ++p) {
@@ -93,9 +92,9 @@ bool read_attributes(const char *comment, size_t length, symbol_entry *e)
                 return false;
         } else if (!typed && std::memcmp(key, "type", KEY) == 0) {
             typed = true;
-            *e = {e->name, e->name_length, e->address, e->size, value, value_length};
             if (!is_identifier(value, value_length))
                 return false;
+            e->type = type_code(value, value_length);
         }
     }
     return true;

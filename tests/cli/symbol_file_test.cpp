@@ -17,7 +17,7 @@ namespace {
 struct parsed {
     int status;
     size_t bad_line;
-    std::vector<std::string> symbols; // "name address size", and " type" when it has one
+    std::vector<std::string> symbols; // "name address size", and " type" when it has one ("?": not known)
 };
 
 parsed parse(const std::string &text)
@@ -31,8 +31,8 @@ parsed parse(const std::string &text)
         char where[32];
         std::snprintf(where, sizeof where, " %X %X", e.address, e.size);
         std::string symbol = std::string(e.name, e.name_length) + where;
-        if (e.type_length != 0)
-            symbol.append(" ").append(e.type, e.type_length);
+        if (e.type != TYPE_NONE)
+            symbol.append(" ").append(type_name(e.type));
         p.symbols.push_back(symbol);
     }
     vector_free(&entries);
@@ -51,7 +51,7 @@ TEST(symbol_file, LinesThatCount)
                      "notsize = 1; // nosize:4 size:\n");
     EXPECT_EQ(p.status, 1); // "size:" without a number
     EXPECT_EQ(p.bad_line, 9u);
-    std::vector<std::string> expected = {"bob_dl 7002C38 0", "vtx_1 7000000 0", "octal 8 0", "_tex 5 40 data",
+    std::vector<std::string> expected = {"bob_dl 7002C38 0", "vtx_1 7000000 0", "octal 8 0", "_tex 5 40 ?",
                                          "lights 6000000 18"};
     EXPECT_EQ(p.symbols, expected);
 }
@@ -69,8 +69,8 @@ TEST(symbol_file, AttributesInEitherOrder)
                      "g = 7; // Mtx type\n"
                      "if_lights = 8;\n");
     EXPECT_EQ(p.status, 0);
-    std::vector<std::string> expected = {"a 1 18 Lights1", "b 2 18 Lights1",    "c 3 0 Mtx", "d 4 8 Gfx",
-                                         "e 5 4",          "f 6 0 _my_struct9", "g 7 0",     "if_lights 8 0"};
+    std::vector<std::string> expected = {"a 1 18 Lights1", "b 2 18 Lights1", "c 3 0 Mtx", "d 4 8 Gfx",
+                                         "e 5 4",          "f 6 0 ?",        "g 7 0",     "if_lights 8 0"};
     EXPECT_EQ(p.symbols, expected);
 }
 

@@ -53,10 +53,14 @@ TEST(symbols, ShapesGoWithTheirSymbols)
 {
     const std::string long_name(80, 'l');
     const symbol_entry entries[] = {
-        {"lights", 6, 0x1000, 0x18, "Lights1", 7},     {long_name.data(), 80, 0x2000, 0x80, "Mtx", 3},
-        {"vertices", 8, 0x3000, 0, "Vtx", 3},          {"blob", 4, 0x4000, 0x30},
-        {"second_at_lights", 16, 0x1000, 0, "Gfx", 3}, {"plain", 5, 0x5000, 0},
-        {"ambient", 7, 0x6000, 0x10, "Ambient", 7},    {"unknown", 7, 0x7000, 8, "my_type", 7},
+        {"lights", 6, 0x1000, 0x18, type_code("Lights1", 7)},
+        {long_name.data(), 80, 0x2000, 0x80, type_code("Mtx", 3)},
+        {"vertices", 8, 0x3000, 0, type_code("Vtx", 3)},
+        {"blob", 4, 0x4000, 0x30},
+        {"second_at_lights", 16, 0x1000, 0, type_code("Gfx", 3)},
+        {"plain", 5, 0x5000, 0},
+        {"ambient", 7, 0x6000, 0x10, type_code("Ambient", 7)},
+        {"unknown", 7, 0x7000, 8, type_code("my_type", 7)},
     };
     symbol_table t;
     symbol_table_init(&t);
