@@ -208,8 +208,8 @@ TEST(long_lists, LoaderBlocksMeetTheWindowEverywhere)
             int32_t expected_status = -2;
             std::string expected = expected_listing(p, bytes, styles[0], &expected_status);
             for (size_t commands = 17; commands < 90; ++commands) {
-                SCOPED_TRACE(testing::Message()
-                             << p.ucode->name << ", " << length << " commands in blocks of " << commands);
+                SCOPED_TRACE(testing::Message() << p.ucode->name << ", " << length << " commands in blocks of "
+                                                << commands);
                 int status = -3;
                 EXPECT_EQ(listed_by_run(p, file.path, styles[0], 8 * commands, &status), expected);
                 EXPECT_EQ(status, expected_status);
