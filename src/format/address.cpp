@@ -76,8 +76,9 @@ int32_t write_name(char *buf, const char *prefix, const place &p, const char *su
     return n + write_text(buf + n, suffix);
 }
 
-// NAME, &NAME or an element &NAME[i] at offset 0, otherwise a byte
-// ((char *)NAME + 0xOFF) or ((char *)&NAME + 0xOFF).
+// At the start NAME, or &NAME for a structure; past it the element
+// &NAME[i] when element, else the byte ((char *)NAME + 0xOFF), or
+// ((char *)&NAME + 0xOFF) for a structure.
 int32_t write_at(char *buf, const place &p, bool structure, bool element, uint32_t index)
 {
     if (element && p.offset != 0) {
