@@ -60,8 +60,9 @@ class symbol_names {
 
     // Replaces the names with count entries; the first of several at one
     // address wins. Returns 0; the number (from 1) of the first entry whose
-    // name is not a C identifier or whose type is neither empty nor one;
-    // or -1 when memory ran out. The names are empty after a failure.
+    // name is not a C identifier (a keyword is none); or -1 when memory ran
+    // out. The names are empty after a failure. A type that references do
+    // not know makes the symbol an array of elements of unknown size.
     long set(const entry *entries, std::size_t count);
 
     std::size_t size() const;

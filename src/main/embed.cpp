@@ -181,14 +181,12 @@ long symbol_names::load_file(const char *path)
 
 namespace {
 
-// The number (from 1) of the first entry whose name or type cannot go into
-// C as it stands; 0 when there is none.
+// The number (from 1) of the first entry whose name cannot go into C as it
+// stands; 0 when there is none.
 std::size_t first_bad_entry(const symbol_names::entry *entries, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        const symbol_names::entry &e = entries[i];
-        if (!is_identifier(e.name.data(), e.name.size()) ||
-            (!e.type.empty() && !is_identifier(e.type.data(), e.type.size())))
+        if (!is_identifier(entries[i].name.data(), entries[i].name.size()))
             return i + 1;
     }
     return 0;

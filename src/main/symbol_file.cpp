@@ -66,8 +66,9 @@ bool read_number(const char *text, size_t length, uint32_t *value)
 
 // The attributes of a // comment, blank-separated key:value words in any
 // order: size:N, the symbol's size (0 without one), and type:T, its type
-// (none without one). Of several, the first counts; other keys are no
-// concern of the symbols. False when N is not a number or T no name.
+// (none without one or with an empty T; a T that references do not know
+// makes an array of unknown elements). Of several, the first counts; other
+// keys are no concern of the symbols. False when N is not a number.
 bool read_attributes(const char *comment, size_t length, symbol_entry *e)
 {
     constexpr size_t KEY = 4; // "size" and "type"
@@ -92,8 +93,6 @@ bool read_attributes(const char *comment, size_t length, symbol_entry *e)
                 return false;
         } else if (!typed && std::memcmp(key, "type", KEY) == 0) {
             typed = true;
-            if (!is_identifier(value, value_length))
-                return false;
             e->type = type_code(value, value_length);
         }
     }

@@ -67,10 +67,14 @@ TEST(symbol_file, AttributesInEitherOrder)
                      "e = 5; // xtype:Mtx typed:Vtx size:4\n"
                      "f = 6; // type:_my_struct9\n"
                      "g = 7; // Mtx type\n"
-                     "if_lights = 8;\n");
+                     "if_lights = 8;\n"
+                     "h = 9; // type: size:4\n"
+                     "i = 10; /**/ // type:u8* size:8\n"
+                     "j = 11; // type:int\n");
     EXPECT_EQ(p.status, 0);
     std::vector<std::string> expected = {"a 1 18 Lights1", "b 2 18 Lights1", "c 3 0 Mtx", "d 4 8 Gfx",
-                                         "e 5 4",          "f 6 0 ?",        "g 7 0",     "if_lights 8 0"};
+                                         "e 5 4",          "f 6 0 ?",        "g 7 0",     "if_lights 8 0",
+                                         "h 9 4",          "i A 8 ?",        "j B 0 ?"};
     EXPECT_EQ(p.symbols, expected);
 }
 
@@ -92,10 +96,6 @@ TEST(symbol_file, BadLinesAndTheirNumbers)
         {"a = 1; // size:0x\n", 1},         // a bad size
         {"a = 1;\nint = 2;\n", 2},          // a keyword
         {"_Bool = 2;\n", 1},                // a keyword
-        {"a = 1; // type:\n", 1},           // a type without a name
-        {"a = 1; // type:u8*\n", 1},        // a type that is no name
-        {"a = 1; // size:8 type:2d\n", 1},  // a type that is no name
-        {"a = 1; /**/ // type:-\n", 1},     // the same in the full reading
         {"a = 1;\n/* open\n\na = 1;\n", 2}, // a comment that never ends
     };
     for (const auto &c : cases) {

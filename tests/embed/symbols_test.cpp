@@ -92,7 +92,7 @@ TEST(embed_symbols, EntriesHaveTypes)
                                    "gsSPLight(&lights.l[0], 1)\ngsSPVertex(&vtx[2], 4, 0)\n");
 }
 
-TEST(embed_symbols, NamesAndTypesThatAreNoIdentifiersAreRefused)
+TEST(embed_symbols, NamesThatAreNoIdentifiersAreRefused)
 {
     const struct {
         tessel::symbol_names::entry bad;
@@ -102,7 +102,6 @@ TEST(embed_symbols, NamesAndTypesThatAreNoIdentifiersAreRefused)
         {{"a); evil(", 0x100}, "text that would go into the listing"},
         {{"", 0x100}, "empty"},
         {{"struct", 0x100}, "a keyword"},
-        {{"ok", 0x100, 0, "Mtx *"}, "a type that is no name"},
         {{std::string("a\0b", 3), 0x100}, "a zero inside"},
     };
     for (const auto &c : cases) {
