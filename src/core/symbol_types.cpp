@@ -175,6 +175,38 @@ constexpr bool sizes_are_known()
 }
 static_assert(sizes_are_known(), "every type's size packs into a shape");
 
+constexpr uint8_t pack(symbol_shape shape)
+{
+    uint8_t low = shape.lights;
+    if (shape.form != FORM_UNTYPED) {
+        low = 0;
+        while (low < std::size(ELEMENT_SIZES) && ELEMENT_SIZES[low] != shape.element)
+            ++low;
+    }
+    return static_cast<uint8_t>(shape.form << FORM_SHIFT | low);
+}
+
+// The packed shapes of the other types and of each one known: of a symbol
+// no larger than one (a single object for a structure) and of a larger one.
+struct packed_type {
+    uint8_t size;
+    uint8_t one;
+    uint8_t many;
+};
+
+constexpr std::array<packed_type, std::size(TYPES) + 1> make_packed_types()
+{
+    std::array<packed_type, std::size(TYPES) + 1> packed{};
+    packed[0] = {0, pack({FORM_ARRAY, 0, 0}), pack({FORM_ARRAY, 0, 0})};
+    for (size_t k = 0; k < std::size(TYPES); ++k) {
+        const type_row &row = TYPES[k];
+        uint8_t many = pack({FORM_ARRAY, row.size, row.lights});
+        packed[k + 1] = {row.size, row.structure ? pack({FORM_STRUCTURE, row.size, row.lights}) : many, many};
+    }
+    return packed;
+}
+constexpr std::array<packed_type, std::size(TYPES) + 1> PACKED_TYPES = make_packed_types();
+
 // The lights of an array or structure of elements of size bytes.
 uint8_t lights_of_size(uint8_t size)
 {
@@ -184,15 +216,14 @@ uint8_t lights_of_size(uint8_t size)
 
 } // namespace
 
-uint8_t pack_shape(symbol_shape shape)
+uint8_t pack_shape(symbol_shape shape) { return pack(shape); }
+
+uint8_t packed_shape_of(uint8_t type, uint32_t size)
 {
-    uint8_t low = shape.lights;
-    if (shape.form != FORM_UNTYPED) {
-        low = 0;
-        while (low < std::size(ELEMENT_SIZES) && ELEMENT_SIZES[low] != shape.element)
-            ++low;
-    }
-    return static_cast<uint8_t>(shape.form << FORM_SHIFT | low);
+    if (type == TYPE_NONE)
+        return pack({FORM_UNTYPED, 0, untyped_lights(size)});
+    const packed_type &p = PACKED_TYPES[type - TYPE_OTHER];
+    return size <= p.size ? p.one : p.many;
 }
 
 symbol_shape unpack_shape(uint8_t packed)

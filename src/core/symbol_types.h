@@ -50,6 +50,9 @@ symbol_shape shape_of(uint8_t type, uint32_t size);
 uint8_t pack_shape(symbol_shape shape);
 symbol_shape unpack_shape(uint8_t packed);
 
+// pack_shape(shape_of(type, size)), in one look-up.
+uint8_t packed_shape_of(uint8_t type, uint32_t size);
+
 // Whether length characters at name are a C identifier, a keyword excepted.
 bool is_identifier(const char *name, size_t length);
 

@@ -147,12 +147,11 @@ const char *add_name(symbol_table *t, const symbol_entry &e, uint32_t *names_use
 
 // Writes the entry of the first symbol of an address at p; returns where
 // its name went, when it went to names.
-const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, symbol_shape shape,
-                        uint32_t *names_used)
+const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint8_t shape, uint32_t *names_used)
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
-    p[SHAPE_AT] = pack_shape(shape);
+    p[SHAPE_AT] = shape;
     if (length <= LONGEST_IN_LINE) {
         p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
         std::memcpy(p + ENTRY_HEAD, e.name, length);
@@ -179,7 +178,7 @@ void add_entries(symbol_table *t, line_packer packer)
         const char *name = nullptr;
         // Of the symbols at one address, the first and the sized ones need
         // their shapes.
-        symbol_shape shape = packer.first || e->size != 0 ? shape_of(e->type, e->size) : symbol_shape{};
+        uint8_t shape = packer.first || e->size != 0 ? packed_shape_of(e->type, e->size) : 0;
         if (packer.first && packer.line != line)
             end_line(t, line, used);
         if (packer.first) {
@@ -194,7 +193,7 @@ void add_entries(symbol_table *t, line_packer packer)
         if (e->size != 0) {
             t->sized_addresses.at[t->sized_count] = e->address;
             t->sized[t->sized_count++] = {
-                {name, static_cast<uint32_t>(e->name_length), e->address, e->size, static_cast<uint32_t>(i), shape}, 0};
+                {name, e->name_length, e->address, e->size, static_cast<uint32_t>(i), unpack_shape(shape)}, 0};
         }
     }
     t->line_count = packer.lines();

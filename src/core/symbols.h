@@ -16,7 +16,7 @@ namespace tessel {
 // type is one of type_code's.
 struct symbol_entry {
     const char *name;
-    size_t name_length;
+    uint32_t name_length;
     uint32_t address;
     uint32_t size;
     uint8_t type = TYPE_NONE;

@@ -186,7 +186,8 @@ namespace {
 std::size_t first_bad_entry(const symbol_names::entry *entries, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        if (!is_identifier(entries[i].name.data(), entries[i].name.size()))
+        const std::string &name = entries[i].name;
+        if (name.size() > UINT32_MAX || !is_identifier(name.data(), name.size()))
             return i + 1;
     }
     return 0;
@@ -205,7 +206,8 @@ long symbol_names::set(const entry *entries, std::size_t count)
     plain.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const entry &e = entries[i];
-        plain.push_back({e.name.data(), e.name.size(), e.address, e.size, type_code(e.type.data(), e.type.size())});
+        plain.push_back({e.name.data(), static_cast<uint32_t>(e.name.size()), e.address, e.size,
+                         type_code(e.type.data(), e.type.size())});
     }
     table_ = new_table([&](symbol_table *t) { return symbol_table_build(t, plain.data(), plain.size()) == 0; });
     return table_ != nullptr ? 0 : -1;

@@ -137,7 +137,11 @@ quick_result quick_line(const char *p, const char *end, symbol_entry *e, const c
     const char *name = p;
     while (++p != end && is(NAME, *p)) {
     }
-    *e = {name, static_cast<size_t>(p - name), 0, 0};
+    // A name too long for an entry is left to the full reading, which
+    // finds the line too long.
+    if (static_cast<size_t>(p - name) > UINT32_MAX)
+        return QUICK_NO;
+    *e = {name, static_cast<uint32_t>(p - name), 0, 0};
     if (is_keyword(name, e->name_length))
         return QUICK_NO;
     p = skip_blanks(p, end);

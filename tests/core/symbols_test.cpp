@@ -20,7 +20,7 @@ struct table_fixture {
         symbol_table_init(&t);
         std::vector<symbol_entry> entries;
         for (const auto &[name, where] : symbols)
-            entries.push_back({name.data(), name.size(), where.first, where.second});
+            entries.push_back({name.data(), static_cast<uint32_t>(name.size()), where.first, where.second});
         EXPECT_EQ(symbol_table_build(&t, entries.data(), entries.size()), 0);
     }
     ~table_fixture() { symbol_table_free(&t); }
