@@ -132,26 +132,9 @@ std::string program(const project_target &target, const std::string &named, cons
     for (const project_object &o : objects)
         src << o.declaration << " " << o.name << o.array << " __attribute__((section(\".tessel_" << o.name
             << "\")));\n";
-    src << "\nstatic const unsigned int words[] = {";
-    for (const command &c : target.commands)
-        src << "0x" << hex_word(c.w0) << "U, 0x" << hex_word(c.w1) << "U, ";
-    src << "};\n"
-        << R"(
-static int compare(const char *form, const Gfx *got, unsigned count)
-{
-    unsigned i, expected = sizeof words / sizeof words[0] / 2;
-    if (count != expected) {
-        printf("%s form: %u commands, expected %u\n", form, count, expected);
-        return 1;
-    }
-    for (i = 0; i < count; ++i)
-        if (got[i].words.w0 != words[2 * i] || got[i].words.w1 != words[2 * i + 1]) {
-            printf("%s form: command %u is %08X %08X, expected %08X %08X\n", form, i, got[i].words.w0,
-                   got[i].words.w1, words[2 * i], words[2 * i + 1]);
-            return 1;
-        }
-    return 0;
-}
+    src << "\n";
+    write_word_check(src, target.commands);
+    src << R"(
 
 static int at(const char *name, const void *object, unsigned long address)
 {

@@ -59,6 +59,34 @@ inline std::string hex_word(uint32_t w)
     return text;
 }
 
+// The C text of the words a compiled listing must rebuild, and of
+// compare(form, got, count), which prints the first command that differs
+// and returns 1, or returns 0 when all count commands are the words.
+inline void write_word_check(std::ostream &src, const encode::command_list &commands)
+{
+    src << "static const unsigned int words[] = {";
+    for (const encode::command &c : commands)
+        src << "0x" << hex_word(c.w0) << "U, 0x" << hex_word(c.w1) << "U, ";
+    src << "};\n"
+        << R"(
+static int compare(const char *form, const Gfx *got, unsigned count)
+{
+    unsigned i, expected = sizeof words / sizeof words[0] / 2;
+    if (count != expected) {
+        printf("%s form: %u commands, expected %u\n", form, count, expected);
+        return 1;
+    }
+    for (i = 0; i < count; ++i)
+        if (got[i].words.w0 != words[2 * i] || got[i].words.w1 != words[2 * i + 1]) {
+            printf("%s form: command %u is %08X %08X, expected %08X %08X\n", form, i, got[i].words.w0,
+                   got[i].words.w1, words[2 * i], words[2 * i + 1]);
+            return 1;
+        }
+    return 0;
+}
+)";
+}
+
 inline process_result list(const gbi_target &target, const gbi_case &c, bool dynamic)
 {
     process_setup setup;

@@ -172,6 +172,29 @@
 #define gsSPLight(l, n) STANDIN_GFX(STANDIN_MOVEMEM16_W0(G_MV_L0 + ((n) - 1) * 2), STANDIN_ADDR(l))
 #define gSPLight(pkt, l, n) STANDIN_SET(pkt, STANDIN_MOVEMEM16_W0(G_MV_L0 + ((n) - 1) * 2), STANDIN_ADDR(l))
 
+/* The look-at pair and the four parts of a forced matrix, each 16 bytes
+ * from its place in the structure at the address. */
+#define STANDIN_MV16(index, adrs, offset)                                    \
+    STANDIN_GFX(STANDIN_MOVEMEM16_W0(index), STANDIN_ADDR(adrs) + (offset))
+#define STANDIN_MV16_SET(pkt, index, adrs, offset)                           \
+    STANDIN_SET(pkt, STANDIN_MOVEMEM16_W0(index), STANDIN_ADDR(adrs) + (offset))
+#define gsSPLookAt(la) STANDIN_MV16(G_MV_LOOKATX, la, 0), STANDIN_MV16(G_MV_LOOKATY, la, 16)
+#define gSPLookAt(pkt, la)                                                   \
+    {                                                                        \
+        STANDIN_MV16_SET(pkt, G_MV_LOOKATX, la, 0);                          \
+        STANDIN_MV16_SET(pkt, G_MV_LOOKATY, la, 16);                         \
+    }
+#define gsSPForceMatrix(mptr)                                                \
+    STANDIN_MV16(G_MV_MATRIX_1, mptr, 0), STANDIN_MV16(G_MV_MATRIX_2, mptr, 16), \
+    STANDIN_MV16(G_MV_MATRIX_3, mptr, 32), STANDIN_MV16(G_MV_MATRIX_4, mptr, 48)
+#define gSPForceMatrix(pkt, mptr)                                            \
+    {                                                                        \
+        STANDIN_MV16_SET(pkt, G_MV_MATRIX_1, mptr, 0);                       \
+        STANDIN_MV16_SET(pkt, G_MV_MATRIX_2, mptr, 16);                      \
+        STANDIN_MV16_SET(pkt, G_MV_MATRIX_3, mptr, 32);                      \
+        STANDIN_MV16_SET(pkt, G_MV_MATRIX_4, mptr, 48);                      \
+    }
+
 /* The color conversion: six 9-bit coefficients, k2 across both words. */
 #define STANDIN_CONVERT_W0(k0, k1, k2)                                       \
     (STANDIN_F(0xEC, 24, 8) | STANDIN_F(k0, 13, 9) | STANDIN_F(k1, 4, 9) | STANDIN_F(STANDIN_F(k2, 0, 9) >> 5, 0, 4))

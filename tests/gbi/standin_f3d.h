@@ -115,29 +115,6 @@
         gMoveWd(pkt, G_MW_CLIP, G_MWO_CLIP_RPY, STANDIN_F(-(r), 0, 16));     \
     }
 
-/* Movemems of 16 bytes: the look-at pair and the four parts of a forced
- * matrix, each from its place in the structure at the address. */
-#define STANDIN_MV16(index, adrs, offset)                                    \
-    STANDIN_GFX(STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U, STANDIN_ADDR(adrs) + (offset))
-#define STANDIN_MV16_SET(pkt, index, adrs, offset)                           \
-    STANDIN_SET(pkt, STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U, STANDIN_ADDR(adrs) + (offset))
-#define gsSPLookAt(la) STANDIN_MV16(G_MV_LOOKATX, la, 0), STANDIN_MV16(G_MV_LOOKATY, la, 16)
-#define gSPLookAt(pkt, la)                                                   \
-    {                                                                        \
-        STANDIN_MV16_SET(pkt, G_MV_LOOKATX, la, 0);                          \
-        STANDIN_MV16_SET(pkt, G_MV_LOOKATY, la, 16);                         \
-    }
-#define gsSPForceMatrix(mptr)                                                \
-    STANDIN_MV16(G_MV_MATRIX_1, mptr, 0), STANDIN_MV16(G_MV_MATRIX_2, mptr, 16), \
-    STANDIN_MV16(G_MV_MATRIX_3, mptr, 32), STANDIN_MV16(G_MV_MATRIX_4, mptr, 48)
-#define gSPForceMatrix(pkt, mptr)                                            \
-    {                                                                        \
-        STANDIN_MV16_SET(pkt, G_MV_MATRIX_1, mptr, 0);                       \
-        STANDIN_MV16_SET(pkt, G_MV_MATRIX_2, mptr, 16);                      \
-        STANDIN_MV16_SET(pkt, G_MV_MATRIX_3, mptr, 32);                      \
-        STANDIN_MV16_SET(pkt, G_MV_MATRIX_4, mptr, 48);                      \
-    }
-
 /* clang-format on */
 
 #endif /* TESSEL_TEST_STANDIN_F3D_H */

@@ -71,26 +71,8 @@ std::string program(const std::string &static_listing, const std::string &dynami
     for (int k = 0; k < 6; ++k)
         src << "#define " << NAMES[k] << " (tessel_symbols[" << k << "]." << (k == 1 ? "lights" : "bytes") << ")\n";
     src << "static Gfx *fill(Gfx *glistp)\n{\n" << dynamic_listing << "    return glistp;\n}\n";
-    src << "static const unsigned int words[] = {";
-    for (const command &c : list)
-        src << "0x" << hex_word(c.w0) << "U, 0x" << hex_word(c.w1) << "U, ";
-    src << "};\n"
-        << R"(
-static int compare(const char *form, const Gfx *got, unsigned count)
-{
-    unsigned i, expected = sizeof words / sizeof words[0] / 2;
-    if (count != expected) {
-        printf("%s form: %u commands, expected %u\n", form, count, expected);
-        return 1;
-    }
-    for (i = 0; i < count; ++i)
-        if (got[i].words.w0 != words[2 * i] || got[i].words.w1 != words[2 * i + 1]) {
-            printf("%s form: command %u is %08X %08X, expected %08X %08X\n", form, i, got[i].words.w0,
-                   got[i].words.w1, words[2 * i], words[2 * i + 1]);
-            return 1;
-        }
-    return 0;
-}
+    write_word_check(src, list);
+    src << R"(
 
 int main(void)
 {
