@@ -39,6 +39,30 @@ int add_symbol_file(option_scan *scan, const char *parameter)
     return 0;
 }
 
+int add_segment(option_scan *scan, const char *parameter)
+{
+    if (vector_push_back(&scan->opts->segments, 1, &parameter) == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", scan->program);
+        return -1;
+    }
+    return 0;
+}
+
+int add_follow(option_scan *scan, const char *parameter)
+{
+    uint32_t address = 0;
+    size_t length = std::strlen(parameter);
+    if (length == 0 || scan_number(parameter, length, &address) != length) {
+        std::fprintf(stderr, "%s: bad address given for --follow: %s\n", scan->program, parameter);
+        return -1;
+    }
+    if (vector_push_back(&scan->opts->follows, 1, &address) == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", scan->program);
+        return -1;
+    }
+    return 0;
+}
+
 using A = option_argument;
 using P = option_place;
 
@@ -86,6 +110,18 @@ const option_row OPTION_ROWS[] = {
      "the commands of microcode <name>, not of the program's own;\n"
      "the names, with the GBI switch their listings build with:",
      print_microcodes},
+    {"--segment", nullptr, "<n>=<file>[@<offset>]", A::next, P::repeated, add_segment, nullptr, nullptr,
+     "model mode: segment <n> (0 to 15) is <file> ('-' for\n"
+     "standard input) from byte <offset> on; may be given for\n"
+     "each segment once"},
+    {"--follow", nullptr, "<address>", A::next, P::repeated, add_follow, nullptr, nullptr,
+     "model mode: walk the display list at the segmented\n"
+     "<address> and every list it reaches, and write one C file\n"
+     "of all the lists and data they use; may be given more\n"
+     "than once; not with -f, -d, -a, -n or -g"},
+    {"--prefix", nullptr, "<name>", A::next, P::optional, keep_text<&options::prefix>, nullptr, nullptr,
+     "model mode: names of objects without a symbol begin with\n"
+     "<name>_"},
     {"--help", "-h", nullptr, A::none, P::alone, nullptr, print_help, nullptr,
      "print this help (only as the first argument)"},
     {"--version", nullptr, nullptr, A::none, P::alone, nullptr, print_version, nullptr,

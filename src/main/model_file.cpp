@@ -1,0 +1,313 @@
+// Writing the model's C file: the first line, the declarations, then each
+// object under its address range in the layout of its kind.
+#include "main/model_file.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/symbols.h"
+
+namespace tessel {
+
+namespace {
+
+const unsigned char *object_bytes(const model_file &file, const model_object &o)
+{
+    const segment_bytes &s = file.mem->segments[segment_of(o.address)];
+    return s.bytes + offset_of(o.address);
+}
+
+int16_t s16(const unsigned char *p) { return static_cast<int16_t>(p[0] << 8 | p[1]); }
+uint16_t u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+uint32_t u32(const unsigned char *p)
+{
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+int s8(unsigned char c) { return static_cast<signed char>(c); }
+
+// The longest line printed beside the lists' lines.
+constexpr size_t MAX_DATA_LINE = 512;
+
+[[gnu::format(printf, 2, 3)]] void print(output *out, const char *format, ...)
+{
+    char *p = output_reserve(out, MAX_DATA_LINE);
+    std::va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(p, MAX_DATA_LINE, format, args);
+    va_end(args);
+    output_commit(out, p + (n > 0 ? n : 0));
+}
+
+void print_text(output *out, const char *text, size_t length)
+{
+    output_commit(out, static_cast<char *>(std::memcpy(output_reserve(out, length), text, length)) + length);
+}
+
+// The texture formats and texel sizes as a comment names them.
+constexpr const char *FORMAT_NAMES[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
+
+void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    if ((o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE) && o.width != 0 && o.height != 0)
+        print(out, "// %s%u %u x %u\n", FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
+    print(out, "u8 %s[] = {\n", name);
+    const unsigned char *b = object_bytes(file, o);
+    for (uint32_t i = 0; i < o.size; i += 16) {
+        char *p = output_reserve(out, 16 * 6 + 8);
+        char *start = p;
+        p = static_cast<char *>(std::memcpy(p, "   ", 3)) + 3;
+        for (uint32_t k = i; k < o.size && k < i + 16; ++k)
+            p += std::snprintf(p, 7, " 0x%02X,", b[k]);
+        *p++ = '\n';
+        output_commit(out, start + (p - start));
+    }
+    print_text(out, "};\n", 3);
+}
+
+void print_vertices(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    print(out, "Vtx %s[] = {\n", name);
+    const unsigned char *b = object_bytes(file, o);
+    for (uint32_t i = 0; i < o.size; i += 16, b += 16)
+        print(out, "    {{{%d, %d, %d}, %u, {%d, %d}, {0x%02X, 0x%02X, 0x%02X, 0x%02X}}},\n", s16(b), s16(b + 2),
+              s16(b + 4), u16(b + 6), s16(b + 8), s16(b + 10), b[12], b[13], b[14], b[15]);
+    print_text(out, "};\n", 3);
+}
+
+void print_matrix(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    const unsigned char *b = object_bytes(file, o);
+    print(out, "Mtx %s = {{", name);
+    for (int row = 0; row < 4; ++row, b += 16)
+        print(out, "%s{0x%08X, 0x%08X, 0x%08X, 0x%08X}", row != 0 ? ", " : "", u32(b), u32(b + 4), u32(b + 8),
+              u32(b + 12));
+    print_text(out, "}};\n", 4);
+}
+
+void print_viewport(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    const unsigned char *b = object_bytes(file, o);
+    print(out, "Vp %s = {{{%d, %d, %d, %d}, {%d, %d, %d, %d}}};\n", name, s16(b), s16(b + 2), s16(b + 4), s16(b + 6),
+          s16(b + 8), s16(b + 10), s16(b + 12), s16(b + 14));
+}
+
+// The initializer of an ambient part (8 bytes) or of a light (16).
+void print_light_value(const unsigned char *b, bool directional, output *out)
+{
+    print(out, "{{{0x%02X, 0x%02X, 0x%02X}, %u, {0x%02X, 0x%02X, 0x%02X}, %u", b[0], b[1], b[2], b[3], b[4], b[5], b[6],
+          b[7]);
+    if (directional)
+        print(out, ", {%d, %d, %d}, %u", s8(b[8]), s8(b[9]), s8(b[10]), b[11]);
+    print_text(out, "}}", 2);
+}
+
+// Whether every copy of a colour equals it and every pad is 0, as
+// gdSPDefLightsN makes them.
+bool plain_lights(const unsigned char *b, uint32_t count)
+{
+    if (std::memcmp(b, b + 4, 3) != 0 || b[3] != 0 || b[7] != 0)
+        return false;
+    for (uint32_t j = 0; j < count; ++j) {
+        const unsigned char *l = b + 8 + 16 * j;
+        if (std::memcmp(l, l + 4, 3) != 0 || l[3] != 0 || l[7] != 0 || l[11] != 0)
+            return false;
+        for (int k = 12; k < 16; ++k)
+            if (l[k] != 0)
+                return false;
+    }
+    return true;
+}
+
+void print_lights(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    const unsigned char *b = object_bytes(file, o);
+    uint32_t count = (o.size - 8) / 16;
+    if (plain_lights(b, count)) {
+        print(out, "Lights%u %s = gdSPDefLights%u(0x%02X, 0x%02X, 0x%02X", count, name, count, b[0], b[1], b[2]);
+        for (uint32_t j = 0; j < count; ++j) {
+            const unsigned char *l = b + 8 + 16 * j;
+            print(out, ", 0x%02X, 0x%02X, 0x%02X, %d, %d, %d", l[0], l[1], l[2], s8(l[8]), s8(l[9]), s8(l[10]));
+        }
+        print_text(out, ");\n", 3);
+        return;
+    }
+    print(out, "Lights%u %s = {", count, name);
+    print_light_value(b, false, out);
+    print_text(out, ", {", 3);
+    for (uint32_t j = 0; j < count; ++j) {
+        if (j != 0)
+            print_text(out, ", ", 2);
+        print_light_value(b + 8 + 16 * j, true, out);
+    }
+    print_text(out, "}};\n", 4);
+}
+
+// The bytes of a light past its direction's pad print nowhere in its
+// initializer; a light whose last four bytes are not 0 prints as bytes.
+bool light_tail_clear(const unsigned char *l) { return l[12] == 0 && l[13] == 0 && l[14] == 0 && l[15] == 0; }
+
+void print_light(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    print(out, "Light %s = ", name);
+    print_light_value(object_bytes(file, o), true, out);
+    print_text(out, ";\n", 2);
+}
+
+void print_look_at(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    const unsigned char *b = object_bytes(file, o);
+    print(out, "LookAt %s = {{", name);
+    print_light_value(b, true, out);
+    print_text(out, ", ", 2);
+    print_light_value(b + 16, true, out);
+    print_text(out, "}};\n", 4);
+}
+
+using printer = void (*)(const model_file &file, const model_object &o, const char *name, output *out);
+
+// Whether an object's bytes fit its kind's layout: its size and, for a
+// structure, an address as aligned as its type, so that the objects laid
+// out in address order by the compiler lie where they came from.
+using fits_fn = bool (*)(const model_object &o, const unsigned char *bytes);
+
+bool aligned(const model_object &o) { return o.address % 8 == 0; }
+
+bool fits_list(const model_object &o, const unsigned char *) { return o.size % 8 == 0 && aligned(o); }
+bool fits_vertices(const model_object &o, const unsigned char *) { return o.size % 16 == 0 && aligned(o); }
+bool fits_matrix(const model_object &o, const unsigned char *) { return o.size == 64 && aligned(o); }
+bool fits_viewport(const model_object &o, const unsigned char *) { return o.size == 16 && aligned(o); }
+
+bool fits_lights(const model_object &o, const unsigned char *b)
+{
+    if (o.size < 24 || o.size > 8 + 16 * 7 || (o.size - 8) % 16 != 0 || !aligned(o))
+        return false;
+    for (uint32_t at = 8; at < o.size; at += 16)
+        if (!light_tail_clear(b + at))
+            return false;
+    return true;
+}
+
+bool fits_light(const model_object &o, const unsigned char *b)
+{
+    return o.size == 16 && aligned(o) && light_tail_clear(b);
+}
+
+bool fits_look_at(const model_object &o, const unsigned char *b)
+{
+    return o.size == 32 && aligned(o) && light_tail_clear(b) && light_tail_clear(b + 16);
+}
+
+void print_list(const model_file &file, const model_object &o, const char *name, output *out);
+
+// How each kind prints, by object_kind: the C type (for lights, with its
+// count after it), whether it is an array, when its bytes fit, and how.
+struct kind_layout {
+    const char *type;
+    bool array;
+    fits_fn fits;
+    printer print;
+};
+
+constexpr kind_layout KIND_LAYOUTS[OBJECT_KIND_COUNT] = {
+    {"Gfx", true, fits_list, print_list},
+    {"Vtx", true, fits_vertices, print_vertices},
+    {"Mtx", false, fits_matrix, print_matrix},
+    {"Vp", false, fits_viewport, print_viewport},
+    {"Lights", false, fits_lights, print_lights},
+    {"Light", false, fits_light, print_light},
+    {"LookAt", false, fits_look_at, print_look_at},
+    {"u8", true, nullptr, print_bytes},
+    {"u8", true, nullptr, print_bytes},
+};
+
+constexpr kind_layout BYTES_LAYOUT = {"u8", true, nullptr, print_bytes};
+
+const kind_layout &layout_of(const model_file &file, const model_object &o)
+{
+    const kind_layout &l = KIND_LAYOUTS[o.kind];
+    return l.fits == nullptr || l.fits(o, object_bytes(file, o)) ? l : BYTES_LAYOUT;
+}
+
+void print_list(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    listing_style style = file.style;
+    style.name = name;
+    style.start_offset = static_cast<int32_t>(offset_of(o.address));
+    listing l;
+    listing_begin(&l, out, style);
+    vector bytes{1, o.size, o.size, const_cast<unsigned char *>(object_bytes(file, o))};
+    listing_advance(&l, bytes, true);
+    if (o.end == LIST_RAN_OFF)
+        print(out, "    /* the list runs off the end of segment %d */\n", segment_of(o.address));
+    else if (o.end == LIST_STOPPED)
+        print(out, "    /* the list stops before a command it cannot read */\n");
+    listing_end(&l);
+}
+
+void print_declaration(const model_file &file, const model_object &o, output *out)
+{
+    const kind_layout &l = layout_of(file, o);
+    const char *name = object_name(*file.objects, o);
+    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
+        print(out, "extern Lights%u %s;\n", (o.size - 8) / 16, name);
+    else
+        print(out, "extern %s %s%s;\n", l.type, name, l.array ? "[]" : "");
+}
+
+} // namespace
+
+int build_references(const model_file &file, const symbol_table *, symbol_table *out)
+{
+    const model_objects &m = *file.objects;
+    vector entries;
+    vector_init(&entries, sizeof(symbol_entry));
+    const model_object *objects = objects_begin(m);
+    int status = 0;
+    for (uint64_t i = 0; i < m.objects.size && status == 0; ++i) {
+        const model_object &o = objects[i];
+        symbol_entry entry{object_name(m, o), o.name_length, o.address, o.size};
+        if (vector_push_back(&entries, 1, &entry) == nullptr)
+            status = -1;
+        // The same object at each address that reached its segment
+        // another way: through gsSPSegment, or with other top bits.
+        for (uint32_t top = 0; top < 256 && status == 0; ++top) {
+            const address_alias &alias = file.walk->aliases[top];
+            uint32_t offset = offset_of(o.address);
+            if (alias.segment != segment_of(o.address) || offset < alias.offset || offset - alias.offset > 0x00FFFFFF)
+                continue;
+            entry.address = top << 24 | (offset - alias.offset);
+            if (entry.address != o.address && vector_push_back(&entries, 1, &entry) == nullptr)
+                status = -1;
+        }
+    }
+    if (status == 0 && entries.size != 0)
+        status = symbol_table_build(out, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size);
+    vector_free(&entries);
+    return status;
+}
+
+int write_model_file(const model_file &file, const symbol_table &references, output *out)
+{
+    model_file with = file;
+    with.style.opts.symbols = &references;
+    print(out, "// %s: the model of", file.program);
+    for (uint32_t i = 0; i < file.entry_count; ++i)
+        print(out, "%s 0x%08X", i != 0 ? "," : "", file.entries[i]);
+    print_text(out, "\n\n", 2);
+    const model_object *objects = objects_begin(*file.objects);
+    uint64_t count = file.objects->objects.size;
+    for (uint64_t i = 0; i < count; ++i)
+        print_declaration(with, objects[i], out);
+    int status = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+        const model_object &o = objects[i];
+        print(out, "\n// 0x%08X - 0x%08X\n", o.address, o.address + o.size);
+        layout_of(with, o).print(with, o, object_name(*file.objects, o), out);
+        if (o.kind == OBJECT_DL && o.end != LIST_ENDED)
+            status = 1;
+    }
+    return status;
+}
+
+} // namespace tessel

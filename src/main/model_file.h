@@ -1,0 +1,35 @@
+// The C file of a model: the objects the walk found, declared, then
+// defined in address order, each list listed as the plain listing lists it
+// with references to the objects in place of their addresses.
+#pragma once
+
+#include <cstdint>
+
+#include "main/listing.h"
+#include "main/output.h"
+#include "model/objects.h"
+
+namespace tessel {
+
+struct model_file {
+    const char *program;
+    const memory *mem;
+    const walk_result *walk;
+    const model_objects *objects;
+    const uint32_t *entries;
+    uint32_t entry_count;
+    listing_style style; // the microcode, -x, -dc, -i, -p and -r; its symbols are replaced by the objects'
+};
+
+// The symbols that the lists' addresses print by: each object at its
+// address and at every address that reached it through a segment, then
+// the user's symbols (null for none) for the addresses of no object.
+// 0, or -1 when memory ran out.
+int build_references(const model_file &file, const symbol_table *user, symbol_table *out);
+
+// Writes the file through out with the references; returns 0, 1 when a
+// list runs off the end of its segment or stops before a command it
+// cannot read, or -1 when memory ran out.
+int write_model_file(const model_file &file, const symbol_table &references, output *out);
+
+} // namespace tessel
