@@ -269,17 +269,6 @@ int build_references(const model_file &file, const symbol_table *, symbol_table 
         symbol_entry entry{object_name(m, o), o.name_length, o.address, o.size};
         if (vector_push_back(&entries, 1, &entry) == nullptr)
             status = -1;
-        // The same object at each address that reached its segment
-        // another way: through gsSPSegment, or with other top bits.
-        for (uint32_t top = 0; top < 256 && status == 0; ++top) {
-            const address_alias &alias = file.walk->aliases[top];
-            uint32_t offset = offset_of(o.address);
-            if (alias.segment != segment_of(o.address) || offset < alias.offset || offset - alias.offset > 0x00FFFFFF)
-                continue;
-            entry.address = top << 24 | (offset - alias.offset);
-            if (entry.address != o.address && vector_push_back(&entries, 1, &entry) == nullptr)
-                status = -1;
-        }
     }
     if (status == 0 && entries.size != 0)
         status = symbol_table_build(out, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size);

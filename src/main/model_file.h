@@ -22,8 +22,10 @@ struct model_file {
 };
 
 // The symbols that the lists' addresses print by: each object at its
-// address and at every address that reached it through a segment, then
-// the user's symbols (null for none) for the addresses of no object.
+// address, then the user's symbols (null for none) for the addresses of
+// no object. An address that reaches an object through another segment
+// number (a gsSPSegment, or other top bits) prints as its number: a
+// reference would compile to the object's own address.
 // 0, or -1 when memory ran out.
 int build_references(const model_file &file, const symbol_table *user, symbol_table *out);
 
