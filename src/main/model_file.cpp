@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/symbols.h"
@@ -225,6 +226,8 @@ constexpr kind_layout BYTES_LAYOUT = {"u8", true, nullptr, print_bytes};
 
 const kind_layout &layout_of(const model_file &file, const model_object &o)
 {
+    if (o.kind >= OBJECT_KIND_COUNT)
+        return BYTES_LAYOUT;
     const kind_layout &l = KIND_LAYOUTS[o.kind];
     return l.fits == nullptr || l.fits(o, object_bytes(file, o)) ? l : BYTES_LAYOUT;
 }
@@ -245,14 +248,61 @@ void print_list(const model_file &file, const model_object &o, const char *name,
     listing_end(&l);
 }
 
-void print_declaration(const model_file &file, const model_object &o, output *out)
+void print_declaration(const model_file &file, const model_object &o, const char *name, output *out)
 {
     const kind_layout &l = layout_of(file, o);
-    const char *name = object_name(*file.objects, o);
     if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
         print(out, "extern Lights%u %s;\n", (o.size - 8) / 16, name);
     else
         print(out, "extern %s %s%s;\n", l.type, name, l.array ? "[]" : "");
+}
+
+void print_definition(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    print(out, "\n// 0x%08X - 0x%08X\n", o.address, o.address + o.size);
+    layout_of(file, o).print(file, o, name, out);
+}
+
+using item_fn = void (*)(const model_file &file, const model_object &o, const char *name, output *out);
+
+// The bytes from address to end that no object holds, with --whole, as
+// an array of their own: PREFIX_segN_unknown_AAAAAAAA.
+void unknown_bytes(const model_file &file, uint32_t address, uint32_t end, item_fn each, output *out)
+{
+    if (!file.whole || end <= address)
+        return;
+    model_object gap{address, end - address, OBJECT_KIND_COUNT, LIST_ENDED, 0, 0, 0, 0, 0, 0, 0, 0};
+    char name[48];
+    std::snprintf(name, sizeof name, "seg%d_unknown_%08X", segment_of(address), address);
+    if (file.prefix == nullptr) {
+        each(file, gap, name, out);
+        return;
+    }
+    size_t prefix = std::strlen(file.prefix);
+    char *joined = static_cast<char *>(std::malloc(prefix + sizeof name + 1));
+    if (joined == nullptr)
+        return;
+    std::snprintf(joined, prefix + sizeof name + 1, "%s_%s", file.prefix, name);
+    each(file, gap, joined, out);
+    std::free(joined);
+}
+
+// Each object in address order, and with --whole the bytes between them.
+void for_each_item(const model_file &file, item_fn each, output *out)
+{
+    const model_object *objects = objects_begin(*file.objects);
+    uint64_t count = file.objects->objects.size, i = 0;
+    for (int n = 0; n < SEGMENT_COUNT; ++n) {
+        const segment_bytes &s = file.mem->segments[n];
+        uint32_t cursor = static_cast<uint32_t>(n) << 24;
+        for (; i < count && segment_of(objects[i].address) == n; ++i) {
+            unknown_bytes(file, cursor, objects[i].address, each, out);
+            each(file, objects[i], object_name(*file.objects, objects[i]), out);
+            cursor = objects[i].address + objects[i].size;
+        }
+        if (s.given)
+            unknown_bytes(file, cursor, (static_cast<uint32_t>(n) << 24) + static_cast<uint32_t>(s.size), each, out);
+    }
 }
 
 } // namespace
@@ -284,19 +334,13 @@ int write_model_file(const model_file &file, const symbol_table &references, out
     for (uint32_t i = 0; i < file.entry_count; ++i)
         print(out, "%s 0x%08X", i != 0 ? "," : "", file.entries[i]);
     print_text(out, "\n\n", 2);
+    for_each_item(with, print_declaration, out);
+    for_each_item(with, print_definition, out);
     const model_object *objects = objects_begin(*file.objects);
-    uint64_t count = file.objects->objects.size;
-    for (uint64_t i = 0; i < count; ++i)
-        print_declaration(with, objects[i], out);
-    int status = 0;
-    for (uint64_t i = 0; i < count; ++i) {
-        const model_object &o = objects[i];
-        print(out, "\n// 0x%08X - 0x%08X\n", o.address, o.address + o.size);
-        layout_of(with, o).print(with, o, object_name(*file.objects, o), out);
-        if (o.kind == OBJECT_DL && o.end != LIST_ENDED)
-            status = 1;
-    }
-    return status;
+    for (uint64_t i = 0; i < file.objects->objects.size; ++i)
+        if (objects[i].kind == OBJECT_DL && objects[i].end != LIST_ENDED)
+            return 1;
+    return 0;
 }
 
 } // namespace tessel

@@ -19,6 +19,8 @@ struct model_file {
     const uint32_t *entries;
     uint32_t entry_count;
     listing_style style; // the microcode, -x, -dc, -i, -p and -r; its symbols are replaced by the objects'
+    const char *prefix;  // --prefix, null for none
+    bool whole;          // --whole: the bytes of no object as arrays of their own
 };
 
 // The symbols that the lists' addresses print by: each object at its

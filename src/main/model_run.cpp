@@ -162,7 +162,9 @@ int run_model(const char *program, const options &opts, const disasm_options &li
                     &objects,
                     reinterpret_cast<const uint32_t *>(opts.follows.begin),
                     static_cast<uint32_t>(opts.follows.size),
-                    style};
+                    style,
+                    opts.prefix,
+                    opts.whole};
     if (status == 0 && build_references(file, listing_opts.symbols, &references) != 0) {
         std::fprintf(stderr, "%s: out of memory\n", program);
         status = -1;

@@ -142,6 +142,10 @@ const option_row OPTION_ROWS[] = {
     {"--prefix", nullptr, "<name>", A::next, P::optional, keep_text<&options::prefix>, nullptr, nullptr,
      "model mode: names of objects without a symbol begin with\n"
      "<name>_"},
+    {"--whole", nullptr, nullptr, A::none, P::optional, set_flag<&options::whole>, nullptr, nullptr,
+     "model mode: every byte of each segment that no object\n"
+     "holds as an array of its own, so that the file rebuilds\n"
+     "the whole segment"},
     {"--help", "-h", nullptr, A::none, P::alone, nullptr, print_help, nullptr,
      "print this help (only as the first argument)"},
     {"--version", nullptr, nullptr, A::none, P::alone, nullptr, print_version, nullptr,

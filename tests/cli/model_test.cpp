@@ -153,6 +153,7 @@ const cli_case cases[] = {
      message("--segment needs --follow"),
      255,
      {SMALL}},
+    {"whole_without_follow", {"--whole", "-d", "00"}, "", message("--whole needs --follow"), 255},
     {"prefix_without_follow", {"--prefix", "p", "-d", "00"}, "", message("--prefix needs --follow"), 255},
     // The faults of the input, found before anything is written.
     {"bad_follow_address",

@@ -156,5 +156,17 @@ TEST(model_round_trip, EveryObjectRebuildsItsBytes)
     EXPECT_NE(r.file.find("// CI8 16 x 16"), std::string::npos) << r.file;
 }
 
+TEST(model_round_trip, WithWholeTheFileRebuildsTheWholeSegment)
+{
+    if (!have_cross_compiler())
+        GTEST_SKIP() << "no " << CROSS << "gcc";
+    std::string image = small_model();
+    round_trip r = rebuild("whole", image, 6, {"--follow", "0x06000000", "--whole", "--prefix", "ship"});
+    EXPECT_EQ(r.problem, "") << r.file;
+    std::string built = read_file(std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / "whole.out");
+    EXPECT_TRUE(built == image) << "the linked image differs from the segment";
+    EXPECT_NE(r.file.find("u8 ship_seg6_unknown_060000B0[] = {"), std::string::npos) << r.file;
+}
+
 } // namespace
 } // namespace tessel::test
