@@ -87,6 +87,19 @@ size_t drop_held_lights(model_object *uses, size_t count)
     return kept;
 }
 
+// A symbol of known size at a use's address sets its size, cut at the end
+// of its segment.
+void sized_by_symbol(const naming &names, const walk_result &walk, model_object *use)
+{
+    if (names.symbols == nullptr)
+        return;
+    const symbol *s = symbol_holding(*names.symbols, use->address);
+    if (s == nullptr || s->address != use->address)
+        return;
+    uint64_t left = walk.segment_sizes[segment_of(use->address)] - offset_of(use->address);
+    use->size = s->size < left ? s->size : static_cast<uint32_t>(left);
+}
+
 // Appends the object's name: the symbol at its address or at an address
 // that reaches it through a segment, else PREFIX_segN_KIND_AAAAAAAA.
 bool add_name(const walk_result &walk, const naming &names, model_object *o, vector *out)
@@ -218,8 +231,10 @@ int make_objects(const walk_result &walk, const naming &names, overlap_listener 
     if (uses == nullptr)
         return -1;
     const auto *found = reinterpret_cast<const found_object *>(walk.objects.begin);
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
         uses[i] = from_found(found[i], static_cast<uint32_t>(i));
+        sized_by_symbol(names, walk, &uses[i]);
+    }
     std::sort(uses, uses + count, by_kind_then_address);
     // The runs of one kind, each merged in place and moved up.
     size_t kept = 0;

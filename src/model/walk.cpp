@@ -292,6 +292,7 @@ void walk_result_init(walk_result *result)
         alias = {-1, 0};
     result->commands = 0;
     result->failed_entry = 0;
+    std::memset(result->segment_sizes, 0, sizeof result->segment_sizes);
 }
 
 void walk_result_free(walk_result *result) { vector_free(&result->objects); }
@@ -300,6 +301,8 @@ walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t coun
                        walk_result *result)
 {
     walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}};
+    for (int n = 0; n < SEGMENT_COUNT; ++n)
+        result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
     vector_init(&w.lists, sizeof(known_list));
     vector_init(&w.visits, sizeof(visit));

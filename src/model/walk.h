@@ -57,9 +57,10 @@ struct walk_result {
     vector objects; // found_object, in the order met
     // Per segment not given, the addresses in it that were not followed.
     uint64_t not_followed[SEGMENT_COUNT];
-    address_alias aliases[256]; // by the top byte of an address
-    uint64_t commands;          // walked in all
-    uint32_t failed_entry;      // the entry of WALK_ENTRY_OUTSIDE
+    address_alias aliases[256];            // by the top byte of an address
+    uint64_t commands;                     // walked in all
+    uint64_t segment_sizes[SEGMENT_COUNT]; // the bytes of each segment given
+    uint32_t failed_entry;                 // the entry of WALK_ENTRY_OUTSIDE
 };
 
 void walk_result_init(walk_result *result);

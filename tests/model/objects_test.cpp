@@ -95,10 +95,16 @@ TEST(Objects, SymbolsNameObjectsAtTheirAddressOrThroughASegment)
     seg.list(0, {segment(9, 0x06000400), vertex(0x09000010, 1, 0), move_mem(16, 0x80, 0x06000300), end_display_list()});
     symbol_table symbols;
     symbol_table_init(&symbols);
-    symbol_entry entries[] = {{"ship_vtx", 8, 0x09000010, 0}, {"main_dl", 7, 0x06000000, 0}};
+    // A sized symbol sets the size of the object at its address.
+    symbol_entry entries[] = {{"ship_vtx", 8, 0x09000010, 0x40}, {"main_dl", 7, 0x06000000, 0}};
     ASSERT_EQ(symbol_table_build(&symbols, entries, 2), 0);
     made m = make(seg, {&symbols, nullptr});
     std::vector<std::string> expected{"main_dl 32", "seg6_viewport_06000300 16", "ship_vtx 16"};
+    EXPECT_EQ(m.lines, expected);
+    symbol_entry sized[] = {{"ship_vtx", 8, 0x06000410, 0x40}, {"view", 4, 0x06000300, 0x20}};
+    ASSERT_EQ(symbol_table_build(&symbols, sized, 2), 0);
+    m = make(seg, {&symbols, nullptr});
+    expected = {"seg6_dl_06000000 32", "view 32", "ship_vtx 64"};
     EXPECT_EQ(m.lines, expected);
     symbol_table_free(&symbols);
 }
