@@ -307,7 +307,7 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 
 } // namespace
 
-int build_references(const model_file &file, const symbol_table *, symbol_table *out)
+int build_references(const model_file &file, const vector *user, symbol_table *out)
 {
     const model_objects &m = *file.objects;
     vector entries;
@@ -320,6 +320,10 @@ int build_references(const model_file &file, const symbol_table *, symbol_table 
         if (vector_push_back(&entries, 1, &entry) == nullptr)
             status = -1;
     }
+    // After the objects, which win at their addresses.
+    if (status == 0 && user != nullptr && user->size != 0 &&
+        vector_push_back(&entries, user->size, user->begin) == nullptr)
+        status = -1;
     if (status == 0 && entries.size != 0)
         status = symbol_table_build(out, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size);
     vector_free(&entries);

@@ -24,12 +24,12 @@ struct model_file {
 };
 
 // The symbols that the lists' addresses print by: each object at its
-// address, then the user's symbols (null for none) for the addresses of
-// no object. An address that reaches an object through another segment
+// address, then the user's symbols (symbol_entry, null for none) for the
+// addresses of no object. An address that reaches an object through another segment
 // number (a gsSPSegment, or other top bits) prints as its number: a
 // reference would compile to the object's own address.
 // 0, or -1 when memory ran out.
-int build_references(const model_file &file, const symbol_table *user, symbol_table *out);
+int build_references(const model_file &file, const vector *user, symbol_table *out);
 
 // Writes the file through out with the references; returns 0, 1 when a
 // list runs off the end of its segment or stops before a command it

@@ -109,6 +109,25 @@ const cli_case cases[] = {
      message("warning: segment 5 is not given: 2 addresses not followed"),
      1,
      {RAN_OFF}},
+    {"symbols_name_objects_and_addresses_not_followed",
+     {"--segment", "6=@0", "--follow", "0x06000000", "--symbols", "@1"},
+     "// tessel.f3dex: the model of 0x06000000\n\nextern Gfx seg6_dl_06000000[];\n\n"
+     "// 0x06000000 - 0x06000010\nGfx seg6_dl_06000000[] = {\n"
+     "    gsSPVertex(far, 1, 0),\n    gsSPVertex(((char *)far + 0x10), 1, 0),\n"
+     "    /* the list runs off the end of segment 6 */\n};\n",
+     message("warning: segment 5 is not given: 2 addresses not followed"),
+     1,
+     {RAN_OFF, "far = 0x05000000; // size:0x20\n"}},
+    {"symbol_names_an_object",
+     {"--segment", "6=@0", "--follow", "0x06000010", "--symbols", "@1"},
+     "// tessel.f3dex: the model of 0x06000010\n\nextern Gfx body[];\nextern Vtx body_vtx[];\n\n"
+     "// 0x06000010 - 0x06000020\nGfx body[] = {\n"
+     "    gsSPVertex(body_vtx, 1, 0),\n    gsSPEndDisplayList(),\n};\n\n"
+     "// 0x06000020 - 0x06000030\nVtx body_vtx[] = {\n"
+     "    {{{0, 0, 0}, 0, {0, 0}, {0x00, 0x00, 0x00, 0x00}}},\n};\n",
+     "",
+     0,
+     {SMALL, "body = 0x06000010;\nbody_vtx = 0x06000020;\n"}},
     // The refusals, each naming its conflict.
     {"follow_with_f",
      {"--segment", "6=@0", "--follow", "0", "-f", "@0"},
