@@ -24,21 +24,30 @@ enum class microcode_kind {
 #undef TESSEL_MICROCODE_KIND
 };
 
-struct symbol_table;
+struct shared_symbols;
 
-// Names for addresses of data, as --symbols gives them: a record prints
-// the name of a symbol at an address of data it holds, or an offset into
-// the smallest symbol of known size that holds the address. Movable, not
-// copyable; the records that were disassembled with it use it whenever
-// they are rendered, so it must live as long as they do.
+// Names for addresses of data, as --symbols gives them: a record prints a
+// reference to the symbol at an address of data it holds, or into the
+// smallest symbol of known size that holds the address, as the symbol's
+// type and the argument read it (NAME, &NAME, &NAME[i], &NAME.l[i],
+// ((char *)NAME + 0xOFF), ...). Movable, not copyable.
+//
+// The names never change under a record: a record keeps the names it was
+// disassembled with for as long as its list holds it, and load_file() and
+// set() give this object new names without touching those. So records
+// already made render the same text after either, and may be rendered on
+// other threads while they run. The object itself, like any other, must
+// not be changed while another thread uses it.
 class symbol_names {
   public:
     // One symbol: a C identifier, its address, its size in bytes (0 when
-    // unknown).
+    // unknown) and its C type name (Lights1, Mtx, Vtx, Gfx, u8, ...; empty
+    // when unknown), as the type:T attribute of a symbol file gives it.
     struct entry {
         std::string name;
         std::uint32_t address;
         std::uint32_t size = 0;
+        std::string type = {};
     };
 
     symbol_names();
@@ -49,22 +58,25 @@ class symbol_names {
     symbol_names &operator=(const symbol_names &) = delete;
 
     // Replaces the names with those of a symbol file (lines NAME = VALUE;,
-    // // and /* */ comments, a size:N attribute in a line's // comment).
-    // Returns 0; the number of the first bad line; or -1 when the file
-    // cannot be read or memory ran out. The names are empty after a
+    // // and /* */ comments, size:N and type:T attributes in a line's //
+    // comment). Returns 0; the number of the first bad line; or -1 when the
+    // file cannot be read or memory ran out. The names are empty after a
     // failure.
     long load_file(const char *path);
 
     // Replaces the names with count entries; the first of several at one
-    // address wins. Returns 0, or -1 when memory ran out.
-    int set(const entry *entries, std::size_t count);
+    // address wins. Returns 0; the number (from 1) of the first entry whose
+    // name is not a C identifier (a keyword is none); or -1 when memory ran
+    // out. The names are empty after a failure. A type that references do
+    // not know makes the symbol an array of elements of unknown size.
+    long set(const entry *entries, std::size_t count);
 
     std::size_t size() const;
 
   private:
     friend int disassemble_buffer(const unsigned char *, std::size_t, const struct disassembly_options &,
                                   class record_list *);
-    symbol_table *table_;
+    shared_symbols *table_ = nullptr; // null: no names
 };
 
 // The three output options of the programs, the microcode and the names
@@ -110,6 +122,7 @@ class record_list {
     friend int disassemble_buffer(const unsigned char *, std::size_t, const disassembly_options &, record_list *);
     record *items_ = nullptr;
     std::size_t count_ = 0;
+    shared_symbols *symbols_ = nullptr; // the names the records were disassembled with
 };
 
 // Disassembles the size / 8 whole commands of bytes (two big-endian 32-bit

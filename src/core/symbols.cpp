@@ -15,11 +15,12 @@ namespace tessel {
 namespace {
 
 constexpr size_t LINE_BYTES = 64;
-// An entry: the address and a byte, then for a name that fits in a line
-// the name, the byte its length; for a longer one the byte LONG_NAME, the
-// length and where the name is in names. The byte UNUSED marks the rest of
-// a line as unused.
-constexpr size_t ENTRY_HEAD = sizeof(uint32_t) + 1;
+// An entry: the address, a byte and the symbol's packed shape, then for a name
+// that fits in a line the name, the byte its length; for a longer one the
+// byte LONG_NAME, the length and where the name is in names. The byte
+// UNUSED marks the rest of a line as unused.
+constexpr size_t SHAPE_AT = sizeof(uint32_t) + 1;
+constexpr size_t ENTRY_HEAD = SHAPE_AT + 1;
 constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD;
 constexpr unsigned char LONG_NAME = 0xFE;
 constexpr unsigned char UNUSED = 0xFF;
@@ -146,10 +147,11 @@ const char *add_name(symbol_table *t, const symbol_entry &e, uint32_t *names_use
 
 // Writes the entry of the first symbol of an address at p; returns where
 // its name went, when it went to names.
-const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint32_t *names_used)
+const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint8_t shape, uint32_t *names_used)
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
+    p[SHAPE_AT] = shape;
     if (length <= LONGEST_IN_LINE) {
         p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
         std::memcpy(p + ENTRY_HEAD, e.name, length);
@@ -174,12 +176,15 @@ void add_entries(symbol_table *t, line_packer packer)
     size_t i = 0;
     for (size_t line = 0, used = 0; const symbol_entry *e = packer.next(&i); line = packer.line, used = packer.used) {
         const char *name = nullptr;
+        // Of the symbols at one address, the first and the sized ones need
+        // their shapes.
+        uint8_t shape = packer.first || e->size != 0 ? packed_shape_of(e->type, e->size) : 0;
         if (packer.first && packer.line != line)
             end_line(t, line, used);
         if (packer.first) {
             if (packer.at == 0)
                 t->line_firsts.at[packer.line] = e->address;
-            name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, &names_used);
+            name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, shape, &names_used);
         }
         // A sized symbol's name ends with a zero.
         if (e->size != 0 && name == nullptr)
@@ -188,7 +193,7 @@ void add_entries(symbol_table *t, line_packer packer)
         if (e->size != 0) {
             t->sized_addresses.at[t->sized_count] = e->address;
             t->sized[t->sized_count++] = {
-                {name, static_cast<uint32_t>(e->name_length), e->address, e->size, static_cast<uint32_t>(i)}, 0};
+                {name, e->name_length, e->address, e->size, static_cast<uint32_t>(i), unpack_shape(shape)}, 0};
         }
     }
     t->line_count = packer.lines();
@@ -253,7 +258,7 @@ const unsigned char *line_for(const symbol_table &t, uint32_t address)
 
 } // namespace
 
-bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length)
+bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length, symbol_shape *shape)
 {
     const unsigned char *line = line_for(t, address);
     if (line == nullptr)
@@ -268,6 +273,7 @@ bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, 
             bool in_line = byte != LONG_NAME;
             *length = in_line ? byte : read32(rest);
             *name = in_line ? reinterpret_cast<const char *>(rest) : t.names + read32(rest + sizeof(uint32_t));
+            *shape = unpack_shape(line[at + SHAPE_AT]);
             return true;
         }
         at += byte != LONG_NAME ? ENTRY_HEAD + byte : LONG_ENTRY_BYTES;

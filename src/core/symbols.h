@@ -1,5 +1,5 @@
-// Names for addresses: a table of symbols, each a name, an address and a
-// size in bytes (0 when unknown), looked up by address in sorted arrays
+// Names for addresses: a table of symbols, each a name, an address, a
+// size in bytes (0 when unknown) and the shape its type gives it, looked up by address in sorted arrays
 // through indexes that read one cache line a level: the exact names, and
 // the smallest sized symbol that holds an address.
 #pragma once
@@ -8,15 +8,18 @@
 #include <cstdint>
 
 #include "core/address_index.h"
+#include "core/symbol_types.h"
 
 namespace tessel {
 
-// One symbol as a caller gives it; the name need not end with a zero.
+// One symbol as a caller gives it; the name need not end with a zero. Its
+// type is one of type_code's.
 struct symbol_entry {
     const char *name;
-    size_t name_length;
+    uint32_t name_length;
     uint32_t address;
     uint32_t size;
+    uint8_t type = TYPE_NONE;
 };
 
 struct symbol {
@@ -25,6 +28,7 @@ struct symbol {
     uint32_t address;
     uint32_t size;
     uint32_t order; // the entry's position, which decides between equals
+    symbol_shape shape;
 };
 
 // A symbol of known size, with the largest end of it and of those before
@@ -54,14 +58,15 @@ struct symbol_table {
 void symbol_table_init(symbol_table *t);
 
 // Builds the table from count entries, replacing what it held; 0, or -1
-// when memory ran out (the table is then empty).
+// when memory ran out (the table is then empty). The names and types are
+// taken as they are: the readers of symbols check them.
 int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count);
 
 void symbol_table_free(symbol_table *t);
 
 // The name of the symbol whose address is exactly address, the first given
-// of several, with its length; false when there is none.
-bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length);
+// of several, with its length and its shape; false when there is none.
+bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length, symbol_shape *shape);
 
 // The smallest symbol of known size that holds address, the first given of
 // several that size; null when none does.

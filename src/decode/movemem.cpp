@@ -52,21 +52,21 @@ int32_t decode_move_mem(macro_rec *rec, uint32_t w0, uint32_t w1)
 int32_t decode_sp_viewport(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_VIEWPORT);
-    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, 0, w1, fmt_structure_address);
     return 0;
 }
 
 int32_t decode_sp_look_at_y(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_LOOK_AT_Y);
-    set_arg(rec, WORD_VALUE, w1, fmt_address);
+    set_arg(rec, WORD_VALUE, w1, fmt_structure_address);
     return 0;
 }
 
 int32_t decode_sp_look_at_x(macro_rec *rec, uint32_t, uint32_t w1)
 {
     start_record(rec, ID_SP_LOOK_AT_X);
-    set_arg(rec, WORD_VALUE, w1, fmt_address);
+    set_arg(rec, WORD_VALUE, w1, fmt_structure_address);
     return 0;
 }
 
@@ -75,7 +75,7 @@ int32_t decode_sp_light(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     int32_t number = (static_cast<int32_t>(mv_index(w0)) - static_cast<int32_t>(MV_L0)) / 2 + 1;
     start_record(rec, ID_SP_LIGHT);
-    set_arg(rec, LIGHT_ADDRESS, w1, fmt_address);
+    set_arg(rec, LIGHT_ADDRESS, w1, fmt_light_address);
     set_arg(rec, LIGHT_NUMBER, static_cast<uint32_t>(number));
     return 0;
 }

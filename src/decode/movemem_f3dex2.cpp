@@ -63,7 +63,7 @@ int32_t decode_sp_light_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
 {
     int32_t number = static_cast<int32_t>(dma_offset(w0) / MVO_STRIDE) - 1;
     start_record(rec, ID_SP_LIGHT);
-    set_arg(rec, LIGHT_ADDRESS, w1, fmt_address);
+    set_arg(rec, LIGHT_ADDRESS, w1, fmt_light_address);
     set_arg(rec, LIGHT_NUMBER, static_cast<uint32_t>(number));
     return 0;
 }

@@ -29,7 +29,7 @@ int32_t decode_sp_matrix(macro_rec *rec, uint32_t w0, uint32_t w1)
     if (bits(w0, 15, 0) != MATRIX_SIZE)
         return decode_raw(rec, w0, w1);
     start_record(rec, ID_SP_MATRIX);
-    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, 0, w1, fmt_structure_address);
     set_arg(rec, 1, bits(w0, 23, 16), fmt_mtx_params);
     return 0;
 }

@@ -75,7 +75,7 @@ int32_t decode_sp_matrix_f3dex2(macro_rec *rec, uint32_t w0, uint32_t w1)
     if (!is_matrix_dma(w0))
         return decode_raw(rec, w0, w1);
     start_record(rec, ID_SP_MATRIX);
-    set_arg(rec, 0, w1, fmt_address);
+    set_arg(rec, 0, w1, fmt_structure_address);
     set_arg(rec, 1, bits(w0, 7, 0) ^ MTX_PUSH, fmt_mtx_params_f3dex2);
     return 0;
 }

@@ -48,9 +48,12 @@ int32_t fmt_bz_proj(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_light_index(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &opts);
 
-// An address of data: a symbol's name, an offset into the symbol that holds
-// it, or 0x%08X (address.cpp).
+// An address: a reference to the symbol at it or to the symbol that holds
+// it, or 0x%08X (address.cpp). Of data in general; of a matrix, a viewport
+// or a look-at; of a light or the ambient part of a lights structure.
 int32_t fmt_address(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_structure_address(char *buf, uint32_t value, const disasm_options &opts);
+int32_t fmt_light_address(char *buf, uint32_t value, const disasm_options &opts);
 int32_t fmt_frustratio(char *buf, uint32_t value, const disasm_options &opts);
 
 // F3DEX2's matrix parameters and moveword and movemem targets

@@ -292,8 +292,8 @@ int32_t fmt_light_index(char *buf, uint32_t value, const disasm_options &)
 }
 
 // The address read as a lights structure, in parentheses: the gsSPSetLights
-// macros take the address of members of their argument. A symbol at the
-// address is the structure itself.
+// macros take the address of members of their argument. A lights structure
+// that a symbol names is the structure itself.
 int32_t fmt_lights_ptr(char *buf, uint32_t value, const disasm_options &opts)
 {
     return write_lights(buf, value, opts.symbols);

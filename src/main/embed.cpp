@@ -1,8 +1,9 @@
 // The embedding interface: a buffer through both passes into a list of
-// records that keep their options and microcode, and the text of one
-// record.
+// records that keep their options, microcode and names, and the text of
+// one record.
 #include "tessel/tessel.h"
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -13,6 +14,7 @@
 #include "core/macro.h"
 #include "core/microcode.h"
 #include "core/passes.h"
+#include "core/symbol_types.h"
 #include "core/symbols.h"
 #include "core/vector.h"
 #include "main/listing.h"
@@ -25,7 +27,46 @@ struct record {
     disasm_options options;
 };
 
+// A table of names that no one changes once it is built, shared by the
+// symbol_names that made it and the record lists disassembled with it, and
+// freed with the last of them.
+struct shared_symbols {
+    std::atomic<std::size_t> holders;
+    symbol_table table;
+};
+
 namespace {
+
+shared_symbols *hold(shared_symbols *s)
+{
+    if (s != nullptr)
+        s->holders.fetch_add(1, std::memory_order_relaxed);
+    return s;
+}
+
+void let_go(shared_symbols *s)
+{
+    if (s == nullptr || s->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    symbol_table_free(&s->table);
+    delete s;
+}
+
+// A new table with one holder, built by build; null when memory ran out or
+// build failed.
+template <typename Build> shared_symbols *new_table(Build build)
+{
+    auto *s = new (std::nothrow) shared_symbols;
+    if (s == nullptr)
+        return nullptr;
+    s->holders.store(1, std::memory_order_relaxed);
+    symbol_table_init(&s->table);
+    if (!build(&s->table)) {
+        let_go(s);
+        return nullptr;
+    }
+    return s;
+}
 
 // The descriptor of a microcode_kind, null for a value outside it. The
 // kinds and the descriptors come from one list in one order.
@@ -40,7 +81,8 @@ const microcode *descriptor_of(microcode_kind kind)
 record_list::~record_list() { release(); }
 
 record_list::record_list(record_list &&other) noexcept
-    : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0))
+    : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0)),
+      symbols_(std::exchange(other.symbols_, nullptr))
 {
 }
 
@@ -50,6 +92,7 @@ record_list &record_list::operator=(record_list &&other) noexcept
         release();
         items_ = std::exchange(other.items_, nullptr);
         count_ = std::exchange(other.count_, 0);
+        symbols_ = std::exchange(other.symbols_, nullptr);
     }
     return *this;
 }
@@ -61,6 +104,7 @@ void record_list::release()
     delete[] items_;
     items_ = nullptr;
     count_ = 0;
+    let_go(std::exchange(symbols_, nullptr));
 }
 
 int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
@@ -78,9 +122,11 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
     if (ucode == nullptr)
         return -1;
 
-    const symbol_table *symbols = options.symbols != nullptr ? options.symbols->table_ : nullptr;
+    shared_symbols *names = options.symbols != nullptr ? options.symbols->table_ : nullptr;
+    if (names != nullptr && names->table.count == 0)
+        names = nullptr;
     disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors,
-                        symbols != nullptr && symbols->count != 0 ? symbols : nullptr};
+                        names != nullptr ? &names->table : nullptr};
     vector records;
     int status = disassemble(opts, &records, bytes, static_cast<int32_t>(commands));
 
@@ -94,6 +140,7 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
         for (uint64_t i = 0; i < records.size; ++i)
             out->items_[i] = record{recs[i], opts};
         out->count_ = records.size;
+        out->symbols_ = hold(names);
     }
     vector_free(&records);
     return status;
@@ -101,18 +148,9 @@ int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disas
 
 int32_t n_gfx(const record &rec) { return rec.rec.n_gfx; }
 
-symbol_names::symbol_names() : table_(new (std::nothrow) symbol_table)
-{
-    if (table_ != nullptr)
-        symbol_table_init(table_);
-}
+symbol_names::symbol_names() = default;
 
-symbol_names::~symbol_names()
-{
-    if (table_ != nullptr)
-        symbol_table_free(table_);
-    delete table_;
-}
+symbol_names::~symbol_names() { let_go(table_); }
 
 symbol_names::symbol_names(symbol_names &&other) noexcept : table_(std::exchange(other.table_, nullptr)) {}
 
@@ -124,26 +162,52 @@ symbol_names &symbol_names::operator=(symbol_names &&other) noexcept
 
 long symbol_names::load_file(const char *path)
 {
-    if (table_ == nullptr || path == nullptr)
+    let_go(std::exchange(table_, nullptr));
+    if (path == nullptr)
         return -1;
-    symbol_files_result r = read_symbol_files(table_, &path, 1);
-    if (r.status != 0)
-        symbol_table_free(table_);
+    symbol_files_result r{-2, 0, 0, 0}; // as when memory ran out before the reading
+    table_ = new_table([&](symbol_table *t) {
+        r = read_symbol_files(t, &path, 1);
+        return r.status == 0;
+    });
     return r.status == 1 ? static_cast<long>(r.line) : r.status == 0 ? 0 : -1;
 }
 
-int symbol_names::set(const entry *entries, std::size_t count)
+namespace {
+
+// The number (from 1) of the first entry whose name cannot go into C as it
+// stands; 0 when there is none.
+std::size_t first_bad_entry(const symbol_names::entry *entries, std::size_t count)
 {
-    if (table_ == nullptr || (entries == nullptr && count != 0))
-        return -1;
-    std::vector<symbol_entry> plain;
-    plain.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        plain.push_back({entries[i].name.data(), entries[i].name.size(), entries[i].address, entries[i].size});
-    return symbol_table_build(table_, plain.data(), plain.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string &name = entries[i].name;
+        if (name.size() > UINT32_MAX || !is_identifier(name.data(), name.size()))
+            return i + 1;
+    }
+    return 0;
 }
 
-std::size_t symbol_names::size() const { return table_ != nullptr ? table_->count : 0; }
+} // namespace
+
+long symbol_names::set(const entry *entries, std::size_t count)
+{
+    let_go(std::exchange(table_, nullptr));
+    if (entries == nullptr && count != 0)
+        return -1;
+    if (std::size_t bad = first_bad_entry(entries, count); bad != 0)
+        return bad <= LONG_MAX ? static_cast<long>(bad) : LONG_MAX;
+    std::vector<symbol_entry> plain;
+    plain.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const entry &e = entries[i];
+        plain.push_back({e.name.data(), static_cast<uint32_t>(e.name.size()), e.address, e.size,
+                         type_code(e.type.data(), e.type.size())});
+    }
+    table_ = new_table([&](symbol_table *t) { return symbol_table_build(t, plain.data(), plain.size()) == 0; });
+    return table_ != nullptr ? 0 : -1;
+}
+
+std::size_t symbol_names::size() const { return table_ != nullptr ? table_->table.count : 0; }
 
 std::string render_static(const record &rec)
 {

@@ -121,9 +121,11 @@ const option_row OPTION_ROWS[] = {
      "hexadecimal digits a byte"},
     {"--symbols", nullptr, "<file>", A::next, P::repeated, add_symbol_file, nullptr, nullptr,
      "names for addresses of data from a file of lines\n"
-     "NAME = VALUE; (// and /* */ comments, size:N in a //\n"
-     "comment gives a size, inside which an address reads\n"
-     "((char *)NAME + 0xOFF)); may be given more than once"},
+     "NAME = VALUE; (// and /* */ comments; size:N and type:T\n"
+     "in a // comment give the size and C type of what NAME\n"
+     "names, which decide how an address in it reads: NAME,\n"
+     "&NAME, &NAME[i], ((char *)NAME + 0xOFF), ...); may be\n"
+     "given more than once"},
     {"--name", nullptr, "<name>", A::next, P::optional, keep_text<&options::name>, nullptr, nullptr,
      "the static listing as Gfx <name>[] = { ... };"},
     {"--microcode", nullptr, "<name>", A::next, P::optional, keep_text<&options::microcode>, nullptr, nullptr,

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/disasm_options.h"
+#include "core/symbol_types.h"
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/model_run.h"
@@ -92,11 +93,26 @@ int list_input(const char *program, const options &opts, const disasm_options &l
 
 } // namespace
 
+namespace {
+
+// The name of the listed array, when given, goes into C as it stands.
+int check_name(const char *program, const options &opts)
+{
+    if (opts.name == nullptr || is_identifier(opts.name, std::strlen(opts.name)))
+        return 0;
+    std::fprintf(stderr, "%s: bad name for --name: %s\n", program, opts.name);
+    return -1;
+}
+
+} // namespace
+
 int run_with(const microcode &ucode, int argc, char **argv, const run_settings &settings)
 {
     const char *program = ucode.program;
     options opts;
     int parsed = parse_options(ucode, argc, argv, &opts);
+    if (parsed == 0)
+        parsed = check_name(program, opts);
     symbol_table symbols;
     symbol_table_init(&symbols);
     // The symbols are read before any input, and their errors end the run

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/symbol_types.h"
 #include "main/options.h"
 
 namespace tessel {
@@ -63,22 +64,37 @@ bool read_number(const char *text, size_t length, uint32_t *value)
     return true;
 }
 
-// The size:N attribute of a // comment: 0 without one, false when N is
-// not a number.
-bool read_size(const char *comment, size_t length, uint32_t *size)
+// The attributes of a // comment, blank-separated key:value words in any
+// order: size:N, the symbol's size (0 without one), and type:T, its type
+// (none without one or with an empty T; a T that references do not know
+// makes an array of unknown elements). Of several, the first counts; other
+// keys are no concern of the symbols. False when N is not a number.
+bool read_attributes(const char *comment, size_t length, symbol_entry *e)
 {
-    *size = 0;
+    constexpr size_t KEY = 4; // "size" and "type"
+    e->size = 0;
+    e->type = TYPE_NONE;
+    bool sized = false, typed = false;
     const char *end = comment + length;
-    for (const char *p = comment; end - p >= 5; ++p) {
-        p = static_cast<const char *>(std::memchr(p, 's', static_cast<size_t>(end - p - 4)));
+    for (const char *p = comment; p != end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, ':', static_cast<size_t>(end - p)));
         if (p == nullptr)
             break;
-        if (std::memcmp(p, "size:", 5) != 0 || (p > comment && !is_blank(p[-1])))
+        const char *key = p - KEY;
+        if (p - comment < static_cast<ptrdiff_t>(KEY) || (key > comment && !is_blank(key[-1])))
             continue;
-        const char *value = p + 5, *value_end = value;
-        while (value_end < end && !is_blank(*value_end))
+        const char *value = p + 1, *value_end = value;
+        while (value_end != end && !is_blank(*value_end))
             ++value_end;
-        return read_number(value, static_cast<size_t>(value_end - value), size);
+        auto value_length = static_cast<size_t>(value_end - value);
+        if (!sized && std::memcmp(key, "size", KEY) == 0) {
+            sized = true;
+            if (!read_number(value, value_length, &e->size))
+                return false;
+        } else if (!typed && std::memcmp(key, "type", KEY) == 0) {
+            typed = true;
+            e->type = type_code(value, value_length);
+        }
     }
     return true;
 }
@@ -90,15 +106,15 @@ enum quick_result {
     QUICK_NO,      // a line for the full reading
 };
 
-// A // comment at p to the end of its line, with the size:N in it read
-// when size is not null; false when p is not at one or N is no number.
-bool comment_to_end(const char *p, const char *end, uint32_t *size, const char **next)
+// A // comment at p to the end of its line, with the attributes in it read
+// when e is not null; false when p is not at one or an attribute is bad.
+bool comment_to_end(const char *p, const char *end, symbol_entry *e, const char **next)
 {
     if (end - p < 2 || p[0] != '/' || p[1] != '/')
         return false;
     const auto *newline = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
     const char *stop = newline != nullptr ? newline : end;
-    if (size != nullptr && !read_size(p + 2, static_cast<size_t>(stop - p - 2), size))
+    if (e != nullptr && !read_attributes(p + 2, static_cast<size_t>(stop - p - 2), e))
         return false;
     *next = newline != nullptr ? newline + 1 : end;
     return true;
@@ -121,7 +137,13 @@ quick_result quick_line(const char *p, const char *end, symbol_entry *e, const c
     const char *name = p;
     while (++p != end && is(NAME, *p)) {
     }
-    *e = {name, static_cast<size_t>(p - name), 0, 0};
+    // A name too long for an entry is left to the full reading, which
+    // finds the line too long.
+    if (static_cast<size_t>(p - name) > UINT32_MAX)
+        return QUICK_NO;
+    *e = {name, static_cast<uint32_t>(p - name), 0, 0};
+    if (is_keyword(name, e->name_length))
+        return QUICK_NO;
     p = skip_blanks(p, end);
     if (p == end || *p != '=')
         return QUICK_NO;
@@ -138,7 +160,7 @@ quick_result quick_line(const char *p, const char *end, symbol_entry *e, const c
         *next = p == end ? end : p + 1;
         return QUICK_ENTRY;
     }
-    return comment_to_end(p, end, &e->size, next) ? QUICK_ENTRY : QUICK_NO;
+    return comment_to_end(p, end, e, next) ? QUICK_ENTRY : QUICK_NO;
 }
 
 // A line's text once comments are taken out: its characters that count,
@@ -162,7 +184,7 @@ bool read_assignment(const line_text &line, const char *name_in_file, symbol_ent
     if (quick_line(line.code, line.code + line.length, e, &next) != QUICK_ENTRY)
         return false;
     e->name = name_in_file;
-    return read_size(line.comment, line.comment_length, &e->size);
+    return read_attributes(line.comment, line.comment_length, e);
 }
 
 // The state of a file's reading: where it is, and whether a /* */

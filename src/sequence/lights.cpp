@@ -83,7 +83,7 @@ int32_t fold_sp_look_at(macro_rec *rec, int32_t n, const macro_def &)
     if (rec[1].arg[WORD_VALUE] != look_at + LOOK_AT_SIZE)
         return 0;
     int32_t absorbed = fold_run(rec, n, 2, ID_SP_LOOK_AT);
-    set_arg(rec, 0, look_at, fmt_address);
+    set_arg(rec, 0, look_at, fmt_structure_address);
     return absorbed;
 }
 

@@ -43,7 +43,7 @@ int32_t fold_sp_force_matrix(macro_rec *rec, int32_t n, const macro_def &)
             return 0;
     }
     int32_t absorbed = fold_run(rec, n, 4, ID_SP_FORCE_MATRIX);
-    set_arg(rec, 0, base, fmt_address);
+    set_arg(rec, 0, base, fmt_structure_address);
     return absorbed;
 }
 
@@ -70,7 +70,7 @@ int32_t fold_sp_force_matrix_f3dex2(macro_rec *rec, int32_t n, const macro_def &
         return 0;
     uint32_t matrix = load.arg[MOVE_MEM2_ADDRESS];
     int32_t absorbed = fold_run(rec, n, 2, ID_SP_FORCE_MATRIX);
-    set_arg(rec, 0, matrix, fmt_address);
+    set_arg(rec, 0, matrix, fmt_structure_address);
     return absorbed;
 }
 

@@ -1,6 +1,6 @@
 // Reading symbol files: the line forms that count and those that are
-// errors with their line numbers, comments of both kinds, the size
-// attribute, several files, an empty and a missing file, and a pipe.
+// errors with their line numbers, comments of both kinds, the size and
+// type attributes, several files, an empty and a missing file, and a pipe.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +17,7 @@ namespace {
 struct parsed {
     int status;
     size_t bad_line;
-    std::vector<std::string> symbols; // "name address size"
+    std::vector<std::string> symbols; // "name address size", and " type" when it has one ("?": not known)
 };
 
 parsed parse(const std::string &text)
@@ -30,7 +30,10 @@ parsed parse(const std::string &text)
         const auto &e = *static_cast<const symbol_entry *>(vector_at(&entries, i));
         char where[32];
         std::snprintf(where, sizeof where, " %X %X", e.address, e.size);
-        p.symbols.push_back(std::string(e.name, e.name_length) + where);
+        std::string symbol = std::string(e.name, e.name_length) + where;
+        if (e.type != TYPE_NONE)
+            symbol.append(" ").append(type_name(e.type));
+        p.symbols.push_back(symbol);
     }
     vector_free(&entries);
     return p;
@@ -48,8 +51,30 @@ TEST(symbol_file, LinesThatCount)
                      "notsize = 1; // nosize:4 size:\n");
     EXPECT_EQ(p.status, 1); // "size:" without a number
     EXPECT_EQ(p.bad_line, 9u);
-    std::vector<std::string> expected = {"bob_dl 7002C38 0", "vtx_1 7000000 0", "octal 8 0", "_tex 5 40",
+    std::vector<std::string> expected = {"bob_dl 7002C38 0", "vtx_1 7000000 0", "octal 8 0", "_tex 5 40 ?",
                                          "lights 6000000 18"};
+    EXPECT_EQ(p.symbols, expected);
+}
+
+// type:T beside size:N in either order, blanks between, other attributes
+// ignored; of two, the first counts.
+TEST(symbol_file, AttributesInEitherOrder)
+{
+    parsed p = parse("a = 1; // type:Lights1 size:0x18\n"
+                     "b = 2; //size:0x18\ttype:Lights1   rom:0x1234\n"
+                     "c = 3; // rom:0x10 type:Mtx align:8\n"
+                     "d = 4; /* x */ // size:8 type:Gfx type:Vtx size:16\n"
+                     "e = 5; // xtype:Mtx typed:Vtx size:4\n"
+                     "f = 6; // type:_my_struct9\n"
+                     "g = 7; // Mtx type\n"
+                     "if_lights = 8;\n"
+                     "h = 9; // type: size:4\n"
+                     "i = 10; /**/ // type:u8* size:8\n"
+                     "j = 11; // type:int\n");
+    EXPECT_EQ(p.status, 0);
+    std::vector<std::string> expected = {"a 1 18 Lights1", "b 2 18 Lights1", "c 3 0 Mtx", "d 4 8 Gfx",
+                                         "e 5 4",          "f 6 0 ?",        "g 7 0",     "if_lights 8 0",
+                                         "h 9 4",          "i A 8 ?",        "j B 0 ?"};
     EXPECT_EQ(p.symbols, expected);
 }
 
@@ -69,6 +94,8 @@ TEST(symbol_file, BadLinesAndTheirNumbers)
         {"a = 1; b = 2;\n", 1},             // two on a line
         {"\n\n/* x */ a.b = 1;\n", 3},      // a dot in the name
         {"a = 1; // size:0x\n", 1},         // a bad size
+        {"a = 1;\nint = 2;\n", 2},          // a keyword
+        {"_Bool = 2;\n", 1},                // a keyword
         {"a = 1;\n/* open\n\na = 1;\n", 2}, // a comment that never ends
     };
     for (const auto &c : cases) {
@@ -94,6 +121,14 @@ TEST(symbol_file, QuickAndFullReadingsAgree)
         "a = 1; // size:",
         "a = 1; // size:abc",
         "a = 1; //\tsize:8\t",
+        "a = 1; // type:Mtx size:0x40",
+        "a = 1; // size:0x40 type:Mtx",
+        "a = 1; // type:Lights1 type:Mtx",
+        "a = 1; // type:",
+        "a = 1; // type:1",
+        "a = 1; // xtype:Mtx",
+        "int = 1;",
+        "integer = 1;",
         "a = 09;",
         "a = 0b2;",
         "a = 0x1G;",
@@ -118,8 +153,8 @@ TEST(symbol_file, QuickAndFullReadingsAgree)
         std::string("a\0 = 1;", 8),
         std::string("a = 1; // size:4\0", 18),
     };
-    const char alphabet[] = {'a',  '_', '0', '1', 'x', 'b', '=', ';', ' ',
-                             '\t', '/', '*', 's', 'i', 'z', 'e', ':', '\0'};
+    const char alphabet[] = {'a', '_', '0', '1', 'x', 'b', '=', ';', ' ', '\t', '/', '*',
+                             's', 'i', 'z', 'e', ':', 't', 'y', 'p', 'd', 'o',  '\0'};
     uint32_t seed = 12345;
     for (int k = 0; k < 20000; ++k) {
         std::string line;
@@ -149,7 +184,8 @@ TEST(symbol_file, FilesInOrderEmptyAndMissing)
     ASSERT_EQ(t.count, 3u);
     const char *name = nullptr;
     uint32_t length = 0;
-    ASSERT_TRUE(symbol_name_at(t, 0x100, &name, &length));
+    symbol_shape shape{};
+    ASSERT_TRUE(symbol_name_at(t, 0x100, &name, &length, &shape));
     EXPECT_EQ(std::string(name, length), "a"); // the first file's comes first
     EXPECT_STREQ(symbol_holding(t, 0x10F)->name, "a");
     symbol_table_free(&t);
@@ -195,7 +231,8 @@ TEST(symbol_file, APipeIsReadToItsEnd)
     EXPECT_EQ(t.count, 20000u);
     const char *name = nullptr;
     uint32_t length = 0;
-    ASSERT_TRUE(symbol_name_at(t, 8 * 19999, &name, &length));
+    symbol_shape shape{};
+    ASSERT_TRUE(symbol_name_at(t, 8 * 19999, &name, &length, &shape));
     EXPECT_EQ(std::string(name, length), "symbol_19999");
     symbol_table_free(&t);
 }

@@ -1,7 +1,8 @@
 // Looking up names for addresses: exact names, the first of several at one
 // address, sized symbols from their first byte to one past their end, the
-// smallest of nested ones, and a symbol that reaches far past the ones
-// after it.
+// smallest of nested ones, a symbol that reaches far past the ones after
+// it, and the shape each symbol's type and size give it, for names in a
+// line and names too long for one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,7 @@ struct table_fixture {
         symbol_table_init(&t);
         std::vector<symbol_entry> entries;
         for (const auto &[name, where] : symbols)
-            entries.push_back({name.data(), name.size(), where.first, where.second});
+            entries.push_back({name.data(), static_cast<uint32_t>(name.size()), where.first, where.second});
         EXPECT_EQ(symbol_table_build(&t, entries.data(), entries.size()), 0);
     }
     ~table_fixture() { symbol_table_free(&t); }
@@ -27,7 +28,8 @@ struct table_fixture {
     {
         const char *name = nullptr;
         uint32_t length = 0;
-        return symbol_name_at(t, address, &name, &length) ? std::string(name, length) : "";
+        symbol_shape shape{};
+        return symbol_name_at(t, address, &name, &length, &shape) ? std::string(name, length) : "";
     }
     std::string holding(uint32_t address) const
     {
@@ -45,6 +47,55 @@ TEST(symbols, ExactNamesAndTheFirstOfSeveral)
     EXPECT_EQ(f.at(0xFFFFFFFF), "top");
     EXPECT_EQ(f.at(0x06000004), "");
     EXPECT_EQ(f.at(0), "");
+}
+
+TEST(symbols, ShapesGoWithTheirSymbols)
+{
+    const std::string long_name(80, 'l');
+    const symbol_entry entries[] = {
+        {"lights", 6, 0x1000, 0x18, type_code("Lights1", 7)},
+        {long_name.data(), 80, 0x2000, 0x80, type_code("Mtx", 3)},
+        {"vertices", 8, 0x3000, 0, type_code("Vtx", 3)},
+        {"blob", 4, 0x4000, 0x30},
+        {"second_at_lights", 16, 0x1000, 0, type_code("Gfx", 3)},
+        {"plain", 5, 0x5000, 0},
+        {"ambient", 7, 0x6000, 0x10, type_code("Ambient", 7)},
+        {"unknown", 7, 0x7000, 8, type_code("my_type", 7)},
+    };
+    symbol_table t;
+    symbol_table_init(&t);
+    ASSERT_EQ(symbol_table_build(&t, entries, std::size(entries)), 0);
+    const struct {
+        uint32_t address;
+        symbol_form form;
+        uint8_t element, lights;
+    } cases[] = {
+        {0x1000, FORM_STRUCTURE, 24, 1}, // the first at its address
+        {0x2000, FORM_ARRAY, 64, 0},     // two matrices, a long name
+        {0x3000, FORM_ARRAY, 16, 0},     {0x4000, FORM_UNTYPED, 0, 0}, {0x5000, FORM_UNTYPED, 0, MOST_LIGHTS},
+        {0x6000, FORM_ARRAY, 8, 0},      {0x7000, FORM_ARRAY, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const char *name = nullptr;
+        uint32_t length = 0;
+        symbol_shape shape{};
+        ASSERT_TRUE(symbol_name_at(t, c.address, &name, &length, &shape)) << std::hex << c.address;
+        EXPECT_EQ(shape.form, c.form) << std::hex << c.address;
+        EXPECT_EQ(shape.element, c.element) << std::hex << c.address;
+        EXPECT_EQ(shape.lights, c.lights) << std::hex << c.address;
+        const symbol *s = symbol_holding(t, c.address);
+        if (s != nullptr && s->address == c.address && s->size != 0 && c.address != 0x1000) {
+            EXPECT_EQ(s->shape.form, c.form) << std::hex << c.address;
+            EXPECT_EQ(s->shape.element, c.element) << std::hex << c.address;
+        }
+    }
+    const symbol *inside = symbol_holding(t, 0x2040);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->shape.form, FORM_ARRAY);
+    EXPECT_EQ(inside->shape.element, 64);
+    EXPECT_EQ(symbol_holding(t, 0x1008)->shape.form, FORM_STRUCTURE);
+    EXPECT_EQ(symbol_holding(t, 0x4010)->shape.lights, 0); // 0x30 bytes are no lights structure
+    symbol_table_free(&t);
 }
 
 TEST(symbols, SizedSymbolsHoldTheirBytes)
@@ -106,7 +157,8 @@ TEST(symbols, ManySymbolsFindTheFirstGiven)
         }
         const char *name = nullptr;
         uint32_t length = 0;
-        bool found = symbol_name_at(f.t, address, &name, &length);
+        symbol_shape shape{};
+        bool found = symbol_name_at(f.t, address, &name, &length, &shape);
         ASSERT_EQ(found ? std::string(name, length) : "(none)", expected) << std::hex << address;
         const symbol *s = symbol_holding(f.t, address);
         ASSERT_EQ(s != nullptr ? std::string(s->name) : "(none)", holder) << std::hex << address;

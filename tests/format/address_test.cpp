@@ -1,6 +1,6 @@
 // Addresses by name: exact names, offsets into sized symbols, the number
-// without a symbol, and the lights structure, which keeps its number when
-// the address lies inside a symbol.
+// without a symbol, the lights structure, and the references that a
+// symbol's type and the argument's kind choose.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -60,7 +60,9 @@ TEST(address, LightsTakeTheStructureItself)
 {
     named s;
     EXPECT_EQ(text(write_lights, 0x07001000, &s.t), "bob_lights");
-    EXPECT_EQ(text(write_lights, 0x07001008, &s.t), "(*(Lightsn*)0x07001008)");
+    EXPECT_EQ(text(write_lights, 0x07001008, &s.t), "(*(Lightsn*)((char *)&bob_lights + 0x8))");
+    EXPECT_EQ(text(write_lights, 0x09000010, &s.t), "(*(Lightsn*)((char *)castle_tree + 0x10))");
+    EXPECT_EQ(text(write_lights, 0x09000800, &s.t), "(*(Lightsn*)0x09000800)");
     EXPECT_EQ(text(write_lights, 0x07001000, nullptr), "(*(Lightsn*)0x07001000)");
 }
 

@@ -155,10 +155,22 @@
 #define gsSPModifyVertex(vtx, where, val) STANDIN_GFX(STANDIN_MODIFYVTX_W0(vtx, where), (unsigned int)(val))
 #define gSPModifyVertex(pkt, vtx, where, val) STANDIN_SET(pkt, STANDIN_MODIFYVTX_W0(vtx, where), (unsigned int)(val))
 #define STANDIN_MATRIX_W0(p) (STANDIN_F(0x01, 24, 8) | STANDIN_F(p, 16, 8) | STANDIN_F(64, 0, 16))
-#define gsSPMatrix(m, p) STANDIN_GFX(STANDIN_MATRIX_W0(p), (unsigned int)(m))
-#define gSPMatrix(pkt, m, p) STANDIN_SET(pkt, STANDIN_MATRIX_W0(p), (unsigned int)(m))
+#define gsSPMatrix(m, p) STANDIN_GFX(STANDIN_MATRIX_W0(p), STANDIN_ADDR(m))
+#define gSPMatrix(pkt, m, p) STANDIN_SET(pkt, STANDIN_MATRIX_W0(p), STANDIN_ADDR(m))
 #define gsSPPopMatrix(n) STANDIN_GFX(STANDIN_F(0xBD, 24, 8), (unsigned int)(n))
 #define gSPPopMatrix(pkt, n) STANDIN_SET(pkt, STANDIN_F(0xBD, 24, 8), (unsigned int)(n))
+
+/* Movemems of 16 bytes: the viewport, one look-at direction, one light
+ * (numbered from 1). */
+#define STANDIN_MOVEMEM16_W0(index) (STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U)
+#define gsSPViewport(v) STANDIN_GFX(STANDIN_MOVEMEM16_W0(G_MV_VIEWPORT), STANDIN_ADDR(v))
+#define gSPViewport(pkt, v) STANDIN_SET(pkt, STANDIN_MOVEMEM16_W0(G_MV_VIEWPORT), STANDIN_ADDR(v))
+#define gsSPLookAtX(l) STANDIN_GFX(STANDIN_MOVEMEM16_W0(G_MV_LOOKATX), STANDIN_ADDR(l))
+#define gSPLookAtX(pkt, l) STANDIN_SET(pkt, STANDIN_MOVEMEM16_W0(G_MV_LOOKATX), STANDIN_ADDR(l))
+#define gsSPLookAtY(l) STANDIN_GFX(STANDIN_MOVEMEM16_W0(G_MV_LOOKATY), STANDIN_ADDR(l))
+#define gSPLookAtY(pkt, l) STANDIN_SET(pkt, STANDIN_MOVEMEM16_W0(G_MV_LOOKATY), STANDIN_ADDR(l))
+#define gsSPLight(l, n) STANDIN_GFX(STANDIN_MOVEMEM16_W0(G_MV_L0 + ((n) - 1) * 2), STANDIN_ADDR(l))
+#define gSPLight(pkt, l, n) STANDIN_SET(pkt, STANDIN_MOVEMEM16_W0(G_MV_L0 + ((n) - 1) * 2), STANDIN_ADDR(l))
 
 /* The color conversion: six 9-bit coefficients, k2 across both words. */
 #define STANDIN_CONVERT_W0(k0, k1, k2)                                       \

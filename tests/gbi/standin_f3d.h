@@ -45,8 +45,8 @@
  * length of the vertices, 16 bytes each. */
 #define STANDIN_VTX_W0(n, v0)                                                \
     (STANDIN_F(0x04, 24, 8) | STANDIN_F((n) - 1, 20, 4) | STANDIN_F(v0, 16, 4) | STANDIN_F(16 * (n), 0, 16))
-#define gsSPVertex(v, n, v0) STANDIN_GFX(STANDIN_VTX_W0(n, v0), (unsigned int)(v))
-#define gSPVertex(pkt, v, n, v0) STANDIN_SET(pkt, STANDIN_VTX_W0(n, v0), (unsigned int)(v))
+#define gsSPVertex(v, n, v0) STANDIN_GFX(STANDIN_VTX_W0(n, v0), STANDIN_ADDR(v))
+#define gSPVertex(pkt, v, n, v0) STANDIN_SET(pkt, STANDIN_VTX_W0(n, v0), STANDIN_ADDR(v))
 
 /* Triangles and lines: the flag in the top byte, vertices times ten. */
 #define STANDIN_TRI_W1(v0, v1, v2, flag)                                     \
@@ -84,8 +84,8 @@
 
 /* ---- Commands encoded as in F3DEX --------------------------------------- */
 
-#define gsSPDisplayList(dl) STANDIN_GFX(STANDIN_F(0x06, 24, 8), (unsigned int)(dl))
-#define gSPDisplayList(pkt, dl) STANDIN_SET(pkt, STANDIN_F(0x06, 24, 8), (unsigned int)(dl))
+#define gsSPDisplayList(dl) STANDIN_GFX(STANDIN_F(0x06, 24, 8), STANDIN_ADDR(dl))
+#define gSPDisplayList(pkt, dl) STANDIN_SET(pkt, STANDIN_F(0x06, 24, 8), STANDIN_ADDR(dl))
 
 /* Movewords: a segment's base, the perspective scale (but in the old
  * Fast3D), the light count (32 bytes a light, the ambient one included)
@@ -118,9 +118,9 @@
 /* Movemems of 16 bytes: the look-at pair and the four parts of a forced
  * matrix, each from its place in the structure at the address. */
 #define STANDIN_MV16(index, adrs, offset)                                    \
-    STANDIN_GFX(STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U, (unsigned int)(adrs) + (offset))
+    STANDIN_GFX(STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U, STANDIN_ADDR(adrs) + (offset))
 #define STANDIN_MV16_SET(pkt, index, adrs, offset)                           \
-    STANDIN_SET(pkt, STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U, (unsigned int)(adrs) + (offset))
+    STANDIN_SET(pkt, STANDIN_F(0x03, 24, 8) | STANDIN_F(index, 16, 8) | 16U, STANDIN_ADDR(adrs) + (offset))
 #define gsSPLookAt(la) STANDIN_MV16(G_MV_LOOKATX, la, 0), STANDIN_MV16(G_MV_LOOKATY, la, 16)
 #define gSPLookAt(pkt, la)                                                   \
     {                                                                        \

@@ -89,15 +89,15 @@
 #define gSPEndDisplayList(pkt) STANDIN_SET(pkt, STANDIN_OP(0xDF), 0)
 
 /* Display-list calls and branches. */
-#define gsSPDisplayList(dl) STANDIN_GFX(STANDIN_OP(0xDE), (unsigned int)(dl))
-#define gSPDisplayList(pkt, dl) STANDIN_SET(pkt, STANDIN_OP(0xDE), (unsigned int)(dl))
-#define gsSPBranchList(dl) STANDIN_GFX(STANDIN_OP(0xDE) | STANDIN_F(1, 16, 8), (unsigned int)(dl))
-#define gSPBranchList(pkt, dl) STANDIN_SET(pkt, STANDIN_OP(0xDE) | STANDIN_F(1, 16, 8), (unsigned int)(dl))
+#define gsSPDisplayList(dl) STANDIN_GFX(STANDIN_OP(0xDE), STANDIN_ADDR(dl))
+#define gSPDisplayList(pkt, dl) STANDIN_SET(pkt, STANDIN_OP(0xDE), STANDIN_ADDR(dl))
+#define gsSPBranchList(dl) STANDIN_GFX(STANDIN_OP(0xDE) | STANDIN_F(1, 16, 8), STANDIN_ADDR(dl))
+#define gSPBranchList(pkt, dl) STANDIN_SET(pkt, STANDIN_OP(0xDE) | STANDIN_F(1, 16, 8), STANDIN_ADDR(dl))
 
 /* Vertices: the count and the slot after the last one. */
 #define STANDIN_VTX_W0(n, v0) (STANDIN_OP(0x01) | STANDIN_F(n, 12, 8) | STANDIN_F((v0) + (n), 1, 7))
-#define gsSPVertex(v, n, v0) STANDIN_GFX(STANDIN_VTX_W0(n, v0), (unsigned int)(v))
-#define gSPVertex(pkt, v, n, v0) STANDIN_SET(pkt, STANDIN_VTX_W0(n, v0), (unsigned int)(v))
+#define gsSPVertex(v, n, v0) STANDIN_GFX(STANDIN_VTX_W0(n, v0), STANDIN_ADDR(v))
+#define gSPVertex(pkt, v, n, v0) STANDIN_SET(pkt, STANDIN_VTX_W0(n, v0), STANDIN_ADDR(v))
 
 /* Triangles and lines, vertex fields of twice the index; a flag of 0. */
 #define STANDIN_TRI(a, b, c) (STANDIN_F((a) * 2, 16, 8) | STANDIN_F((b) * 2, 8, 8) | STANDIN_F((c) * 2, 0, 8))
@@ -129,22 +129,28 @@
 
 /* Matrices: the parameters with G_MTX_PUSH inverted; pops of 64 bytes a
  * matrix, whose stack argument is not encoded. */
-#define gsSPMatrix(m, p) STANDIN_GFX(STANDIN_DMA_W0(0xDA, 64, 0, (p) ^ G_MTX_PUSH), (unsigned int)(m))
-#define gSPMatrix(pkt, m, p) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDA, 64, 0, (p) ^ G_MTX_PUSH), (unsigned int)(m))
+#define gsSPMatrix(m, p) STANDIN_GFX(STANDIN_DMA_W0(0xDA, 64, 0, (p) ^ G_MTX_PUSH), STANDIN_ADDR(m))
+#define gSPMatrix(pkt, m, p) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDA, 64, 0, (p) ^ G_MTX_PUSH), STANDIN_ADDR(m))
 #define gsSPPopMatrixN(n, num) STANDIN_GFX(STANDIN_DMA_W0(0xD8, 64, 0, 2), 64U * (unsigned int)(num))
 #define gSPPopMatrixN(pkt, n, num) STANDIN_SET(pkt, STANDIN_DMA_W0(0xD8, 64, 0, 2), 64U * (unsigned int)(num))
 #define gsSPPopMatrix(n) gsSPPopMatrixN(n, 1)
 #define gSPPopMatrix(pkt, n) gSPPopMatrixN(pkt, n, 1)
 
 /* Movemem forms. */
-#define gsSPViewport(v) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, 0, G_MV_VIEWPORT), (unsigned int)(v))
-#define gSPViewport(pkt, v) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, 0, G_MV_VIEWPORT), (unsigned int)(v))
-#define gsSPLight(l, n) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, 24 * (n) + 24, G_MV_LIGHT), (unsigned int)(l))
-#define gSPLight(pkt, l, n) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, 24 * (n) + 24, G_MV_LIGHT), (unsigned int)(l))
-#define gsSPLookAtX(l) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATX, G_MV_LIGHT), (unsigned int)(l))
-#define gSPLookAtX(pkt, l) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATX, G_MV_LIGHT), (unsigned int)(l))
-#define gsSPLookAtY(l) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATY, G_MV_LIGHT), (unsigned int)(l))
-#define gSPLookAtY(pkt, l) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATY, G_MV_LIGHT), (unsigned int)(l))
+#define gsSPViewport(v) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, 0, G_MV_VIEWPORT), STANDIN_ADDR(v))
+#define gSPViewport(pkt, v) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, 0, G_MV_VIEWPORT), STANDIN_ADDR(v))
+#define gsSPLight(l, n) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, 24 * (n) + 24, G_MV_LIGHT), STANDIN_ADDR(l))
+#define gSPLight(pkt, l, n) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, 24 * (n) + 24, G_MV_LIGHT), STANDIN_ADDR(l))
+#define gsSPLookAtX(l) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATX, G_MV_LIGHT), STANDIN_ADDR(l))
+#define gSPLookAtX(pkt, l) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATX, G_MV_LIGHT), STANDIN_ADDR(l))
+#define gsSPLookAtY(l) STANDIN_GFX(STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATY, G_MV_LIGHT), STANDIN_ADDR(l))
+#define gSPLookAtY(pkt, l) STANDIN_SET(pkt, STANDIN_DMA_W0(0xDC, 16, G_MVO_LOOKATY, G_MV_LIGHT), STANDIN_ADDR(l))
+#define gsSPLookAt(la) gsSPLookAtX(la), gsSPLookAtY((char *)(la) + 16)
+#define gSPLookAt(pkt, la)                                                   \
+    {                                                                        \
+        gSPLookAtX(pkt, la);                                                 \
+        gSPLookAtY(pkt, (char *)(la) + 16);                                  \
+    }
 
 /* Moveword and its forms. */
 #define STANDIN_MOVEWORD_W0(index, offset) (STANDIN_OP(0xDB) | STANDIN_F(index, 16, 8) | STANDIN_F(offset, 0, 16))
@@ -183,10 +189,10 @@
 /* DMA between DMEM and DRAM: DMEM in units of 8 bytes, the size less one. */
 #define STANDIN_DMA_IO_W0(flag, dmem, size)                                  \
     (STANDIN_OP(0xD6) | STANDIN_F(flag, 23, 1) | STANDIN_F((dmem) / 8, 13, 10) | STANDIN_F((size) - 1, 0, 12))
-#define gsSPDmaRead(dmem, dram, size) STANDIN_GFX(STANDIN_DMA_IO_W0(0, dmem, size), (unsigned int)(dram))
-#define gSPDmaRead(pkt, dmem, dram, size) STANDIN_SET(pkt, STANDIN_DMA_IO_W0(0, dmem, size), (unsigned int)(dram))
-#define gsSPDmaWrite(dmem, dram, size) STANDIN_GFX(STANDIN_DMA_IO_W0(1, dmem, size), (unsigned int)(dram))
-#define gSPDmaWrite(pkt, dmem, dram, size) STANDIN_SET(pkt, STANDIN_DMA_IO_W0(1, dmem, size), (unsigned int)(dram))
+#define gsSPDmaRead(dmem, dram, size) STANDIN_GFX(STANDIN_DMA_IO_W0(0, dmem, size), STANDIN_ADDR(dram))
+#define gSPDmaRead(pkt, dmem, dram, size) STANDIN_SET(pkt, STANDIN_DMA_IO_W0(0, dmem, size), STANDIN_ADDR(dram))
+#define gsSPDmaWrite(dmem, dram, size) STANDIN_GFX(STANDIN_DMA_IO_W0(1, dmem, size), STANDIN_ADDR(dram))
+#define gSPDmaWrite(pkt, dmem, dram, size) STANDIN_SET(pkt, STANDIN_DMA_IO_W0(1, dmem, size), STANDIN_ADDR(dram))
 
 /* Single other-mode fields: 32 - shift - length and length - 1. */
 #define STANDIN_OTHERMODE_W0(op, sft, len) (STANDIN_OP(op) | STANDIN_F(32 - (sft) - (len), 8, 8) | STANDIN_F((len) - 1, 0, 8))
