@@ -94,12 +94,25 @@ void print_viewport(const model_file &file, const model_object &o, const char *n
 }
 
 // The initializer of an ambient part (8 bytes) or of a light (16).
+// A pad byte, of type char, which may be signed or not: a value above 127
+// as a cast, which keeps its bits either way.
+struct pad_text {
+    char text[12];
+};
+
+pad_text pad(unsigned char c)
+{
+    pad_text t;
+    std::snprintf(t.text, sizeof t.text, c < 0x80 ? "%u" : "(char)0x%02X", c);
+    return t;
+}
+
 void print_light_value(const unsigned char *b, bool directional, output *out)
 {
-    print(out, "{{{0x%02X, 0x%02X, 0x%02X}, %u, {0x%02X, 0x%02X, 0x%02X}, %u", b[0], b[1], b[2], b[3], b[4], b[5], b[6],
-          b[7]);
+    print(out, "{{{0x%02X, 0x%02X, 0x%02X}, %s, {0x%02X, 0x%02X, 0x%02X}, %s", b[0], b[1], b[2], pad(b[3]).text, b[4],
+          b[5], b[6], pad(b[7]).text);
     if (directional)
-        print(out, ", {%d, %d, %d}, %u", s8(b[8]), s8(b[9]), s8(b[10]), b[11]);
+        print(out, ", {%d, %d, %d}, %s", s8(b[8]), s8(b[9]), s8(b[10]), pad(b[11]).text);
     print_text(out, "}}", 2);
 }
 
@@ -248,13 +261,13 @@ void print_list(const model_file &file, const model_object &o, const char *name,
     listing_end(&l);
 }
 
+void type_of(const model_file &file, const model_object &o, char (&type)[16]);
+
 void print_declaration(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    const kind_layout &l = layout_of(file, o);
-    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
-        print(out, "extern Lights%u %s;\n", (o.size - 8) / 16, name);
-    else
-        print(out, "extern %s %s%s;\n", l.type, name, l.array ? "[]" : "");
+    char type[16];
+    type_of(file, o, type);
+    print(out, "extern %s %s%s;\n", type, name, layout_of(file, o).array ? "[]" : "");
 }
 
 void print_definition(const model_file &file, const model_object &o, const char *name, output *out)
@@ -307,6 +320,20 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 
 } // namespace
 
+namespace {
+
+// The C type of an object as the file defines it: "Lights2", "Vtx", "u8".
+void type_of(const model_file &file, const model_object &o, char (&type)[16])
+{
+    const kind_layout &l = layout_of(file, o);
+    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
+        std::snprintf(type, sizeof type, "Lights%u", (o.size - 8) / 16);
+    else
+        std::snprintf(type, sizeof type, "%s", l.type);
+}
+
+} // namespace
+
 int build_references(const model_file &file, const vector *user, symbol_table *out)
 {
     const model_objects &m = *file.objects;
@@ -316,7 +343,11 @@ int build_references(const model_file &file, const vector *user, symbol_table *o
     int status = 0;
     for (uint64_t i = 0; i < m.objects.size && status == 0; ++i) {
         const model_object &o = objects[i];
-        symbol_entry entry{object_name(m, o), o.name_length, o.address, o.size};
+        // Typed as the file defines the object, so that a reference to a
+        // structure reads &NAME and one into an array NAME[i].
+        char type[16];
+        type_of(file, o, type);
+        symbol_entry entry{object_name(m, o), o.name_length, o.address, o.size, type_code(type, std::strlen(type))};
         if (vector_push_back(&entries, 1, &entry) == nullptr)
             status = -1;
     }

@@ -106,13 +106,14 @@ bool add_name(const walk_result &walk, const naming &names, model_object *o, vec
 {
     const char *name = nullptr;
     uint32_t length = 0;
-    bool named = names.symbols != nullptr && symbol_name_at(*names.symbols, o->address, &name, &length);
+    symbol_shape shape;
+    bool named = names.symbols != nullptr && symbol_name_at(*names.symbols, o->address, &name, &length, &shape);
     int segment = segment_of(o->address);
     for (uint32_t top = 0; !named && names.symbols != nullptr && top < 256; ++top) {
         const address_alias &alias = walk.aliases[top];
         uint32_t offset = offset_of(o->address);
         if (alias.segment == segment && offset >= alias.offset && offset - alias.offset <= 0x00FFFFFF)
-            named = symbol_name_at(*names.symbols, top << 24 | (offset - alias.offset), &name, &length);
+            named = symbol_name_at(*names.symbols, top << 24 | (offset - alias.offset), &name, &length, &shape);
     }
     o->name = static_cast<uint32_t>(out->size);
     uint64_t before = out->size;

@@ -113,7 +113,8 @@ round_trip rebuild(const std::string &stem, const std::string &image, int segmen
 // A small model: an entry that calls one list and branches to another,
 // vertices loaded whole, in parts and overlapping, folded texture and
 // palette loads, a raw block load whose texture image another list sets,
-// lights by gsSPSetLights1, and data that no object holds between them.
+// lights by gsSPSetLights1, a matrix and a look-at, and data that no object
+// holds between them.
 std::string small_model()
 {
     std::string image(0x2000, '\0');
@@ -133,7 +134,8 @@ std::string small_model()
     for (const command_list &run : {command_list{display_list(0x06000200), vertex(0x06000800, 8, 0),
                                                  vertex(0x06000840, 4, 0), vertex(0x06000870, 4, 0)},
                                     block_load_run(block), tlut_pal16_run(0, 0x06001200), set_lights(0x06001300, 1),
-                                    command_list{set_texture_image(0, 2, 1, 0x06001400), branch_list(0x06000300)}})
+                                    command_list{matrix(0x06001500, 0), look_at_x(0x06001600), look_at_y(0x06001610),
+                                                 set_texture_image(0, 2, 1, 0x06001400), branch_list(0x06000300)}})
         for (command c : run)
             entry.push_back(c);
     put(0, entry);
@@ -143,6 +145,9 @@ std::string small_model()
     const unsigned char lights[24] = {0x10, 0x20, 0x30, 0, 0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0,
                                       0x40, 0x50, 0x60, 0, 0x49, 0x49, 0x49, 0, 0,    0,    0,    0};
     image.replace(0x1300, sizeof lights, reinterpret_cast<const char *>(lights), sizeof lights);
+    // The look-at's two lights, whose last four bytes no initializer sets.
+    image.replace(0x160C, 4, 4, '\0');
+    image.replace(0x161C, 4, 4, '\0');
     return image;
 }
 
@@ -154,6 +159,8 @@ TEST(model_round_trip, EveryObjectRebuildsItsBytes)
     EXPECT_EQ(r.problem, "") << r.file;
     EXPECT_NE(r.file.find("Lights1 seg6_lights_06001300 = gdSPDefLights1("), std::string::npos) << r.file;
     EXPECT_NE(r.file.find("// CI8 16 x 16"), std::string::npos) << r.file;
+    EXPECT_NE(r.file.find("gsSPMatrix(&seg6_mtx_06001500, "), std::string::npos) << r.file;
+    EXPECT_NE(r.file.find("gsSPLookAt(&seg6_lookat_06001600)"), std::string::npos) << r.file;
 }
 
 TEST(model_round_trip, WithWholeTheFileRebuildsTheWholeSegment)
@@ -165,7 +172,7 @@ TEST(model_round_trip, WithWholeTheFileRebuildsTheWholeSegment)
     EXPECT_EQ(r.problem, "") << r.file;
     std::string built = read_file(std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / "whole.out");
     EXPECT_TRUE(built == image) << "the linked image differs from the segment";
-    EXPECT_NE(r.file.find("u8 ship_seg6_unknown_060000B0[] = {"), std::string::npos) << r.file;
+    EXPECT_NE(r.file.find("u8 ship_seg6_unknown_060000C8[] = {"), std::string::npos) << r.file;
 }
 
 } // namespace

@@ -43,9 +43,17 @@ typedef struct {
     Ambient a;
     Light l[7];
 } Lightsn;
-#define STANDIN_LIGHTS(n) typedef struct { Ambient a; Light l[n]; } Lights##n;
-STANDIN_LIGHTS(1) STANDIN_LIGHTS(2) STANDIN_LIGHTS(3) STANDIN_LIGHTS(4) STANDIN_LIGHTS(5) STANDIN_LIGHTS(6)
-STANDIN_LIGHTS(7)
+/* The lights structures of one to seven directional lights; Lights0 keeps
+ * room for one. */
+#define STANDIN_LIGHTS(n, lights) typedef struct { Ambient a; Light l[lights]; } Lights##n;
+STANDIN_LIGHTS(0, 1)
+STANDIN_LIGHTS(1, 1)
+STANDIN_LIGHTS(2, 2)
+STANDIN_LIGHTS(3, 3)
+STANDIN_LIGHTS(4, 4)
+STANDIN_LIGHTS(5, 5)
+STANDIN_LIGHTS(6, 6)
+STANDIN_LIGHTS(7, 7)
 typedef struct {
     Light l[2];
 } LookAt;
@@ -59,8 +67,9 @@ typedef union {
     Vtx_t v;
     double force_align[2];
 } Vtx;
+/* The parts of a matrix are 32 bits, as the N64's long. */
 typedef union {
-    long m[4][4];
+    int m[4][4];
     double force_align[8];
 } Mtx;
 typedef struct {
@@ -80,37 +89,6 @@ typedef unsigned char u8;
     {STANDIN_AMB(ar, ag, ab), {STANDIN_DIR(r1, g1, b1, x1, y1, z1)}}
 #define gdSPDefLights2(ar, ag, ab, r1, g1, b1, x1, y1, z1, r2, g2, b2, x2, y2, z2) \
     {STANDIN_AMB(ar, ag, ab), {STANDIN_DIR(r1, g1, b1, x1, y1, z1), STANDIN_DIR(r2, g2, b2, x2, y2, z2)}}
-
-/* The lights structures of one to seven directional lights; Lights0 keeps
- * room for one. */
-#define STANDIN_LIGHTS(n, lights) typedef struct { Ambient a; Light l[lights]; } Lights##n;
-STANDIN_LIGHTS(0, 1)
-STANDIN_LIGHTS(1, 1)
-STANDIN_LIGHTS(2, 2)
-STANDIN_LIGHTS(3, 3)
-STANDIN_LIGHTS(4, 4)
-STANDIN_LIGHTS(5, 5)
-STANDIN_LIGHTS(6, 6)
-STANDIN_LIGHTS(7, 7)
-
-/* The other data that commands point at: a look-at pair, a matrix, a
- * viewport and a vertex. */
-typedef struct {
-    Light l[2];
-} LookAt;
-typedef union {
-    int m[4][4];
-    double force_alignment;
-} Mtx;
-typedef struct {
-    short vscale[4], vtrans[4];
-} Vp;
-typedef struct {
-    short ob[3];
-    unsigned short flag;
-    short tc[2];
-    unsigned char cn[4];
-} Vtx;
 
 /* Images and tiles. */
 #define G_IM_FMT_RGBA 0
