@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/symbols.h"
+#include "core/text.h"
 
 namespace tessel {
 
@@ -48,6 +49,13 @@ void print_text(output *out, const char *text, size_t length)
 // The texture formats and texel sizes as a comment names them.
 constexpr const char *FORMAT_NAMES[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
 
+// Text written straight into the output, as the listing's lines are.
+char *put(char *p, const char *text, size_t length)
+{
+    std::memcpy(p, text, length);
+    return p + length;
+}
+
 void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
 {
     if ((o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE) && o.width != 0 && o.height != 0)
@@ -55,15 +63,38 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
     print(out, "u8 %s[] = {\n", name);
     const unsigned char *b = object_bytes(file, o);
     for (uint32_t i = 0; i < o.size; i += 16) {
-        char *p = output_reserve(out, 16 * 6 + 8);
-        char *start = p;
-        p = static_cast<char *>(std::memcpy(p, "   ", 3)) + 3;
-        for (uint32_t k = i; k < o.size && k < i + 16; ++k)
-            p += std::snprintf(p, 7, " 0x%02X,", b[k]);
+        char *start = output_reserve(out, 16 * 6 + 8);
+        char *p = put(start, "   ", 3);
+        for (uint32_t k = i; k < o.size && k < i + 16; ++k) {
+            *p++ = ' ';
+            p += write_0x_width(p, b[k], 2);
+            *p++ = ',';
+        }
         *p++ = '\n';
-        output_commit(out, start + (p - start));
+        output_commit(out, p);
     }
     print_text(out, "};\n", 3);
+}
+
+// One vertex: {{{x, y, z}, flag, {s, t}, {0xRR, 0xGG, 0xBB, 0xAA}}},
+char *put_vertex(char *p, const unsigned char *b)
+{
+    p = put(p, "    {{{", 7);
+    for (int k = 0; k < 3; ++k) {
+        p += write_dec(p, s16(b + 2 * k));
+        p = put(p, k < 2 ? ", " : "}, ", 2 + (k == 2));
+    }
+    p += write_udec(p, u16(b + 6));
+    p = put(p, ", {", 3);
+    p += write_dec(p, s16(b + 8));
+    p = put(p, ", ", 2);
+    p += write_dec(p, s16(b + 10));
+    p = put(p, "}, {", 4);
+    for (int k = 12; k < 16; ++k) {
+        p += write_0x_width(p, b[k], 2);
+        p = put(p, k < 15 ? ", " : "}}},\n", k < 15 ? 2 : 5);
+    }
+    return p;
 }
 
 void print_vertices(const model_file &file, const model_object &o, const char *name, output *out)
@@ -71,8 +102,7 @@ void print_vertices(const model_file &file, const model_object &o, const char *n
     print(out, "Vtx %s[] = {\n", name);
     const unsigned char *b = object_bytes(file, o);
     for (uint32_t i = 0; i < o.size; i += 16, b += 16)
-        print(out, "    {{{%d, %d, %d}, %u, {%d, %d}, {0x%02X, 0x%02X, 0x%02X, 0x%02X}}},\n", s16(b), s16(b + 2),
-              s16(b + 4), u16(b + 6), s16(b + 8), s16(b + 10), b[12], b[13], b[14], b[15]);
+        output_commit(out, put_vertex(output_reserve(out, 128), b));
     print_text(out, "};\n", 3);
 }
 
