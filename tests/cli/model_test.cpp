@@ -3,6 +3,8 @@
 // writes anything to standard output.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +234,23 @@ const cli_case cases[] = {
      255,
      {SMALL}},
 };
+
+// The README's example: the sample model's list with its data, named by
+// its symbols.
+TEST(model_example, FileIsTheOneKept)
+{
+    std::string dir = TESSEL_EXAMPLES;
+    process_setup setup;
+    setup.args = {"--segment", "5=" + dir + "/model.seg5.bin", "--follow", "0x05000000", "--symbols",
+                  dir + "/model.symbols", "--prefix", "model"};
+    process_result r = run_process(TESSEL_BIN, setup);
+    std::ifstream kept(dir + "/model.c");
+    std::string expected((std::istreambuf_iterator<char>(kept)), {});
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(cases, model, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
