@@ -31,13 +31,17 @@ model_object from_found(const found_object &f, uint32_t order)
     return {f.address, f.size, f.kind, f.end, f.fmt, f.siz, f.width, f.height, f.count, order, 0, 0};
 }
 
-// Each list ends at the start of the next one; the lists are sorted by
+// Each list ends at the start of the next one, which goes on with the
+// commands after it and tells how they end; the lists are sorted by
 // address and lie at distinct addresses.
 void cut_lists(model_object *lists, size_t count)
 {
-    for (size_t i = 0; i + 1 < count; ++i)
-        if (end_of(lists[i]) > lists[i + 1].address)
+    for (size_t i = 0; i + 1 < count; ++i) {
+        if (end_of(lists[i]) > lists[i + 1].address) {
             lists[i].size = lists[i + 1].address - lists[i].address;
+            lists[i].end = LIST_ENDED;
+        }
+    }
 }
 
 // Merges the overlapping uses of one kind, sorted by address, in place;
