@@ -291,12 +291,10 @@ void print_list(const model_file &file, const model_object &o, const char *name,
     listing_end(&l);
 }
 
-void type_of(const model_file &file, const model_object &o, char (&type)[16]);
-
 void print_declaration(const model_file &file, const model_object &o, const char *name, output *out)
 {
     char type[16];
-    type_of(file, o, type);
+    object_type(file, o, type);
     print(out, "extern %s %s%s;\n", type, name, layout_of(file, o).array ? "[]" : "");
 }
 
@@ -350,10 +348,7 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 
 } // namespace
 
-namespace {
-
-// The C type of an object as the file defines it: "Lights2", "Vtx", "u8".
-void type_of(const model_file &file, const model_object &o, char (&type)[16])
+void object_type(const model_file &file, const model_object &o, char (&type)[16])
 {
     const kind_layout &l = layout_of(file, o);
     if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
@@ -361,8 +356,6 @@ void type_of(const model_file &file, const model_object &o, char (&type)[16])
     else
         std::snprintf(type, sizeof type, "%s", l.type);
 }
-
-} // namespace
 
 int build_references(const model_file &file, const vector *user, symbol_table *out)
 {
@@ -376,7 +369,7 @@ int build_references(const model_file &file, const vector *user, symbol_table *o
         // Typed as the file defines the object, so that a reference to a
         // structure reads &NAME and one into an array NAME[i].
         char type[16];
-        type_of(file, o, type);
+        object_type(file, o, type);
         symbol_entry entry{object_name(m, o), o.name_length, o.address, o.size, type_code(type, std::strlen(type))};
         if (vector_push_back(&entries, 1, &entry) == nullptr)
             status = -1;

@@ -23,6 +23,10 @@ struct model_file {
     bool whole;          // --whole: the bytes of no object as arrays of their own
 };
 
+// The C type of an object as the file defines it: "Lights2", "Vtx", "u8"
+// (bytes that do not fit the layout of their kind).
+void object_type(const model_file &file, const model_object &o, char (&type)[16]);
+
 // The symbols that the lists' addresses print by: each object at its
 // address, then the user's symbols (symbol_entry, null for none) for the
 // addresses of no object. An address that reaches an object through another segment
