@@ -265,8 +265,50 @@ bool write_symbols(const char *path, size_t count)
 
 } // namespace
 
+// A model of about `commands` commands in two segments: in segment 6 an
+// entry list that calls lists of 32 commands each (a matrix, a vertex load,
+// triangles, now and then a texture load), and in segment 5 the data they
+// point at, random bytes: 4096 vertex arrays of 32 vertices, 256 textures of
+// 32 x 32 16-bit texels and 256 matrices.
+bool write_model(size_t commands, uint64_t seed, const char *lists_path, const char *data_path)
+{
+    constexpr uint32_t LISTS = 0x06000000, DATA = 0x05000000, VERTICES = DATA, TEXTURES = DATA + 0x200000,
+                       MATRICES = DATA + 0x400000;
+    rng r{seed};
+    size_t count = commands / 32 + 1;
+    uint32_t first = LISTS + static_cast<uint32_t>(8 * (count + 1));
+    command_list entry, bodies;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t at = first + static_cast<uint32_t>(8 * bodies.size());
+        entry.push_back(display_list(at));
+        bodies.push_back(matrix(MATRICES + 64 * static_cast<uint32_t>(r.next() % 256), 0));
+        bodies.push_back(vertex(VERTICES + 512 * static_cast<uint32_t>(r.next() % 4096), 32, 0));
+        size_t triangles = 29;
+        if (i % 8 == 0) {
+            texture_load t;
+            t.timg = TEXTURES + 2048 * static_cast<uint32_t>(r.next() % 256);
+            for (command c : block_load_run(t))
+                bodies.push_back(c);
+            triangles -= 7;
+        }
+        for (size_t k = 0; k < triangles; ++k)
+            bodies.push_back(triangle(r.next() % 32, r.next() % 32, r.next() % 32));
+        bodies.push_back(end_display_list());
+    }
+    entry.push_back(end_display_list());
+    for (command c : bodies)
+        entry.push_back(c);
+    std::vector<unsigned char> data(MATRICES - DATA + 256 * 64);
+    for (auto &byte : data)
+        byte = static_cast<unsigned char>(r.next());
+    return write_file(lists_path, to_bytes(entry)) && write_file(data_path, data);
+}
+
 int main(int argc, char **argv)
 {
+    if (argc >= 6 && std::strcmp(argv[1], "model") == 0)
+        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), argv[4], argv[5]) ? 0
+                                                                                                                    : 1;
     if (argc >= 4 && std::strcmp(argv[1], "symbols") == 0)
         return write_symbols(argv[3], std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
     if (argc >= 5 && std::strcmp(argv[1], "list") == 0) {
@@ -303,7 +345,8 @@ int main(int argc, char **argv)
                  "       %s list-f3d <commands> <seed> <out>\n"
                  "       %s list-f3dex2 <commands> <seed> <out>\n"
                  "       %s rom <bytes> <seed> <out> <offset> <commands>\n"
-                 "       %s symbols <count> <out>\n",
-                 argv[0], argv[0], argv[0], argv[0], argv[0]);
+                 "       %s symbols <count> <out>\n"
+                 "       %s model <commands> <seed> <out: segment 6> <out: segment 5>\n",
+                 argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

@@ -74,6 +74,7 @@ class symbol_names {
     std::size_t size() const;
 
   private:
+    friend class model;
     friend int disassemble_buffer(const unsigned char *, std::size_t, const struct disassembly_options &,
                                   class record_list *);
     shared_symbols *table_ = nullptr; // null: no names

@@ -17,6 +17,7 @@
 #include "core/symbol_types.h"
 #include "core/symbols.h"
 #include "core/vector.h"
+#include "main/embed_shared.h"
 #include "main/listing.h"
 #include "main/symbol_file.h"
 
@@ -25,14 +26,6 @@ namespace tessel {
 struct record {
     macro_rec rec;
     disasm_options options;
-};
-
-// A table of names that no one changes once it is built, shared by the
-// symbol_names that made it and the record lists disassembled with it, and
-// freed with the last of them.
-struct shared_symbols {
-    std::atomic<std::size_t> holders;
-    symbol_table table;
 };
 
 namespace {
@@ -68,15 +61,13 @@ template <typename Build> shared_symbols *new_table(Build build)
     return s;
 }
 
-// The descriptor of a microcode_kind, null for a value outside it. The
-// kinds and the descriptors come from one list in one order.
+} // namespace
+
 const microcode *descriptor_of(microcode_kind kind)
 {
     auto index = static_cast<int32_t>(kind);
     return index >= 0 && index < microcode_count ? microcodes[index] : nullptr;
 }
-
-} // namespace
 
 record_list::~record_list() { release(); }
 

@@ -67,7 +67,7 @@ void reserve_rest_of_file(vector *bytes, std::FILE *file, uint64_t limit)
 }
 
 int read_commands(const char *program, vector *bytes, std::FILE *file, const char *name, int32_t max_commands,
-                  load_listener listener, size_t block_size)
+                  load_listener listener, size_t block_size, bool keep_tail)
 {
     uint64_t limit = max_commands >= 0 ? 8 * static_cast<uint64_t>(max_commands) : UINT64_MAX;
     reserve_rest_of_file(bytes, file, limit);
@@ -112,7 +112,13 @@ int read_commands(const char *program, vector *bytes, std::FILE *file, const cha
                 report_errno(program, name);
                 return -1;
             }
-            return 0; // the end of the input
+            // The end of the input; the bytes of a last, cut command stay
+            // when every byte is wanted.
+            if (keep_tail && keep && pending > 0 && vector_push_back(bytes, pending, block) == nullptr) {
+                report_out_of_memory(program);
+                return -1;
+            }
+            return 0;
         }
         if (keep && listener.block_loaded != nullptr)
             keep = listener.block_loaded(listener.context, *bytes);
@@ -133,8 +139,10 @@ int append_block(const char *program, vector *bytes, size_t *fill)
 
 } // namespace
 
-int load_file(const char *program, vector *bytes, const char *path, int32_t start_offset, int32_t max_commands,
-              load_listener listener, size_t block_size)
+namespace {
+
+int load_from(const char *program, vector *bytes, const char *path, int32_t start_offset, int32_t max_commands,
+              load_listener listener, size_t block_size, bool keep_tail)
 {
     // A block holds at least one command beside the bytes of a cut one.
     if (block_size < 8 || block_size > MAX_READ_BLOCK)
@@ -162,12 +170,25 @@ int load_file(const char *program, vector *bytes, const char *path, int32_t star
     if (start_offset != 0 && std::fseek(file, start_offset, SEEK_SET) != 0 && start_offset > 0)
         status = skip_by_reading(program, file, name, static_cast<uint64_t>(start_offset));
     if (status == 0)
-        status = read_commands(program, bytes, file, name, max_commands, listener, block_size);
+        status = read_commands(program, bytes, file, name, max_commands, listener, block_size, keep_tail);
 
     close_big_endian(file, opened);
     if (!is_stdin)
         std::fclose(opened);
     return status;
+}
+
+} // namespace
+
+int load_file(const char *program, vector *bytes, const char *path, int32_t start_offset, int32_t max_commands,
+              load_listener listener, size_t block_size)
+{
+    return load_from(program, bytes, path, start_offset, max_commands, listener, block_size, false);
+}
+
+int load_bytes(const char *program, vector *bytes, const char *path, int32_t start_offset)
+{
+    return load_from(program, bytes, path, start_offset, -1, load_listener{nullptr, nullptr}, READ_BLOCK, true);
 }
 
 int load_hex(const char *program, vector *bytes, int count, char *const *args, int32_t start_offset,

@@ -30,6 +30,11 @@ inline constexpr size_t MAX_READ_BLOCK = 1 << 20;
 int load_file(const char *program, vector *bytes, const char *path, int32_t start_offset, int32_t max_commands,
               load_listener listener, size_t block_size = READ_BLOCK);
 
+// Appends every byte of the file at path ("-" for standard input) from
+// byte start_offset on, a cut last command included, read as load_file
+// reads it. Returns 0, or prints the diagnostic and returns -1.
+int load_bytes(const char *program, vector *bytes, const char *path, int32_t start_offset);
+
 // Appends the bytes written as hexadecimal digit pairs in args, from byte
 // number start_offset on and up to max_commands whole commands. Returns 0,
 // or prints the diagnostic, with the program's name, and returns -1.

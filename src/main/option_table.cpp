@@ -39,6 +39,50 @@ int add_symbol_file(option_scan *scan, const char *parameter)
     return 0;
 }
 
+int add_segment(option_scan *scan, const char *parameter)
+{
+    if (vector_push_back(&scan->opts->segments, 1, &parameter) == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", scan->program);
+        return -1;
+    }
+    return 0;
+}
+
+// Whether text is a number of 32 bits as scan_number reads it, in value:
+// the digits after the base prefix, read in 64 bits, must not pass 2^32.
+bool parse_address(const char *text, uint32_t *value)
+{
+    size_t length = std::strlen(text);
+    if (length == 0 || scan_number(text, length, value) != length)
+        return false;
+    uint64_t base = 10;
+    size_t k = 0;
+    if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
+        base = text[1] == 'x' || text[1] == 'X' ? 16 : 2;
+        k = 2;
+    } else if (text[0] == '0') {
+        base = 8;
+    }
+    uint64_t v = 0;
+    for (; k < length && v <= UINT32_MAX; ++k)
+        v = v * base + static_cast<uint64_t>(digit_value(text[k]));
+    return v <= UINT32_MAX;
+}
+
+int add_follow(option_scan *scan, const char *parameter)
+{
+    uint32_t address = 0;
+    if (!parse_address(parameter, &address)) {
+        std::fprintf(stderr, "%s: bad address given for --follow: %s\n", scan->program, parameter);
+        return -1;
+    }
+    if (vector_push_back(&scan->opts->follows, 1, &address) == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", scan->program);
+        return -1;
+    }
+    return 0;
+}
+
 using A = option_argument;
 using P = option_place;
 
@@ -88,6 +132,22 @@ const option_row OPTION_ROWS[] = {
      "the commands of microcode <name>, not of the program's own;\n"
      "the names, with the GBI switch their listings build with:",
      print_microcodes},
+    {"--segment", nullptr, "<n>=<file>[@<offset>]", A::next, P::repeated, add_segment, nullptr, nullptr,
+     "model mode: segment <n> (0 to 15) is <file> ('-' for\n"
+     "standard input) from byte <offset> on; may be given for\n"
+     "each segment once"},
+    {"--follow", nullptr, "<address>", A::next, P::repeated, add_follow, nullptr, nullptr,
+     "model mode: walk the display list at the segmented\n"
+     "<address> and every list it reaches, and write one C file\n"
+     "of all the lists and data they use; may be given more\n"
+     "than once; not with -f, -d, -a, -n or -g"},
+    {"--prefix", nullptr, "<name>", A::next, P::optional, keep_text<&options::prefix>, nullptr, nullptr,
+     "model mode: names of objects without a symbol begin with\n"
+     "<name>_"},
+    {"--whole", nullptr, nullptr, A::none, P::optional, set_flag<&options::whole>, nullptr, nullptr,
+     "model mode: every byte of each segment that no object\n"
+     "holds as an array of its own, so that the file rebuilds\n"
+     "the whole segment"},
     {"--help", "-h", nullptr, A::none, P::alone, nullptr, print_help, nullptr,
      "print this help (only as the first argument)"},
     {"--version", nullptr, nullptr, A::none, P::alone, nullptr, print_version, nullptr,

@@ -116,12 +116,59 @@ int scan_options(int argc, char **argv, option_scan *scan)
     return i;
 }
 
+// The checks of the model mode: the options it cannot take, and the
+// segments it needs; 0, or -1 after the diagnostic.
+int check_model_options(const option_scan &scan)
+{
+    const char *program = scan.program;
+    const options *opts = scan.opts;
+    if (!model_mode(*opts)) {
+        const char *alone = opts->segments.size != 0  ? "--segment"
+                            : opts->prefix != nullptr ? "--prefix"
+                            : opts->whole             ? "--whole"
+                                                      : nullptr;
+        if (alone == nullptr)
+            return 0;
+        std::fprintf(stderr, "%s: %s needs --follow\n", program, alone);
+        return -1;
+    }
+    const char *conflict = opts->path != nullptr      ? "-f"
+                           : opts->hex_data           ? "-d"
+                           : scan.a_text != nullptr   ? "-a"
+                           : scan.n_text != nullptr   ? "-n"
+                           : opts->dynamic != nullptr ? "-g"
+                           : opts->name != nullptr    ? "--name"
+                                                      : nullptr;
+    if (conflict != nullptr) {
+        std::fprintf(stderr, "%s: --follow cannot be used with %s\n", program, conflict);
+        return -1;
+    }
+    if (opts->segments.size == 0) {
+        std::fprintf(stderr, "%s: --follow needs --segment\n", program);
+        return -1;
+    }
+    return 0;
+}
+
 // The checks once the scan is done, in order.
 int check_options(const option_scan &scan, int argc, char **argv)
 {
     const char *program = scan.program;
     options *opts = scan.opts;
     int i = opts->first_data;
+    if (check_model_options(scan) != 0)
+        return -1;
+    if (model_mode(*opts)) {
+        if (i < argc) {
+            std::fprintf(stderr, "%s: unrecognized option: %s\n", program, argv[i]);
+            return -1;
+        }
+        if (opts->microcode != nullptr && find_microcode(opts->microcode) == nullptr) {
+            std::fprintf(stderr, "%s: unknown microcode: %s\n", program, opts->microcode);
+            return -1;
+        }
+        return 0;
+    }
     if (i < argc && opts->path != nullptr) {
         std::fprintf(stderr, "%s: unrecognized option: %s\n", program, argv[i]);
         return -1;
@@ -175,6 +222,11 @@ int parse_options(const microcode &ucode, int argc, char **argv, options *opts)
     return check_options(scan, argc, argv);
 }
 
-void options_free(options *opts) { vector_free(&opts->symbol_files); }
+void options_free(options *opts)
+{
+    vector_free(&opts->symbol_files);
+    vector_free(&opts->segments);
+    vector_free(&opts->follows);
+}
 
 } // namespace tessel

@@ -25,7 +25,14 @@ struct options {
     vector symbol_files{sizeof(const char *), 0, 0, nullptr}; // --symbols, in order
     const char *name = nullptr;                               // --name
     const char *microcode = nullptr;                          // --microcode, null for the program's own
+    vector segments{sizeof(const char *), 0, 0, nullptr};     // --segment texts, in order
+    vector follows{sizeof(uint32_t), 0, 0, nullptr};          // --follow addresses, in order
+    const char *prefix = nullptr;                             // --prefix
+    bool whole = false;                                       // --whole
 };
+
+// Whether the options ask for the model mode.
+inline bool model_mode(const options &opts) { return opts.follows.size != 0; }
 
 // Releases what parse_options kept in opts, whatever it returned.
 void options_free(options *opts);

@@ -10,6 +10,7 @@
 #include "core/symbol_types.h"
 #include "main/listing.h"
 #include "main/load.h"
+#include "main/model_run.h"
 #include "main/options.h"
 #include "main/symbol_file.h"
 
@@ -127,7 +128,8 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
         const microcode *listed = opts.microcode != nullptr ? find_microcode(opts.microcode) : &ucode;
         disasm_options listing_opts{listed, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors,
                                     symbols.count != 0 ? &symbols : nullptr};
-        status = list_input(program, opts, listing_opts, argc, argv, settings);
+        status = model_mode(opts) ? run_model(program, opts, listing_opts, settings)
+                                  : list_input(program, opts, listing_opts, argc, argv, settings);
     }
     symbol_table_free(&symbols);
     options_free(&opts);

@@ -14,20 +14,35 @@ typedef union {
     double force_alignment;
 } Gfx;
 
-/* A lights structure of up to seven directional lights. */
+/* The data a model's lists point at, laid out as the platform lays them
+ * out: lights (an ambient part, then directional lights), look-ats,
+ * vertices, matrices and viewports, each aligned to 8 bytes. */
 typedef struct {
-    unsigned char col[4], colc[4];
+    unsigned char col[3];
+    char pad1;
+    unsigned char colc[3];
+    char pad2;
+} Ambient_t;
+typedef union {
+    Ambient_t l;
+    double force_align[1];
 } Ambient;
 typedef struct {
-    unsigned char col[4], colc[4];
-    signed char dir[3], pad1;
-    unsigned char pad2[4];
+    unsigned char col[3];
+    char pad1;
+    unsigned char colc[3];
+    char pad2;
+    signed char dir[3];
+    char pad3;
+} Light_t;
+typedef union {
+    Light_t l;
+    double force_align[2];
 } Light;
 typedef struct {
     Ambient a;
     Light l[7];
 } Lightsn;
-
 /* The lights structures of one to seven directional lights; Lights0 keeps
  * room for one. */
 #define STANDIN_LIGHTS(n, lights) typedef struct { Ambient a; Light l[lights]; } Lights##n;
@@ -39,25 +54,41 @@ STANDIN_LIGHTS(4, 4)
 STANDIN_LIGHTS(5, 5)
 STANDIN_LIGHTS(6, 6)
 STANDIN_LIGHTS(7, 7)
-
-/* The other data that commands point at: a look-at pair, a matrix, a
- * viewport and a vertex. */
 typedef struct {
     Light l[2];
 } LookAt;
-typedef union {
-    int m[4][4];
-    double force_alignment;
-} Mtx;
-typedef struct {
-    short vscale[4], vtrans[4];
-} Vp;
 typedef struct {
     short ob[3];
     unsigned short flag;
     short tc[2];
     unsigned char cn[4];
+} Vtx_t;
+typedef union {
+    Vtx_t v;
+    double force_align[2];
 } Vtx;
+/* The parts of a matrix are 32 bits, as the N64's long. */
+typedef union {
+    int m[4][4];
+    double force_align[8];
+} Mtx;
+typedef struct {
+    short vscale[4];
+    short vtrans[4];
+} Vp_t;
+typedef union {
+    Vp_t vp;
+    double force_align[2];
+} Vp;
+typedef unsigned char u8;
+
+/* Lights whose every copy is its colour and every pad 0. */
+#define STANDIN_AMB(r, g, b) {{{r, g, b}, 0, {r, g, b}, 0}}
+#define STANDIN_DIR(r, g, b, x, y, z) {{{r, g, b}, 0, {r, g, b}, 0, {x, y, z}, 0}}
+#define gdSPDefLights1(ar, ag, ab, r1, g1, b1, x1, y1, z1) \
+    {STANDIN_AMB(ar, ag, ab), {STANDIN_DIR(r1, g1, b1, x1, y1, z1)}}
+#define gdSPDefLights2(ar, ag, ab, r1, g1, b1, x1, y1, z1, r2, g2, b2, x2, y2, z2) \
+    {STANDIN_AMB(ar, ag, ab), {STANDIN_DIR(r1, g1, b1, x1, y1, z1), STANDIN_DIR(r2, g2, b2, x2, y2, z2)}}
 
 /* Images and tiles. */
 #define G_IM_FMT_RGBA 0

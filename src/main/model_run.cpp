@@ -1,0 +1,222 @@
+// The model mode: every fault of the input is found before anything is
+// written, so that the file is written whole or not at all.
+#include "main/model_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "main/listing.h"
+#include "main/load.h"
+#include "main/model_file.h"
+#include "main/output.h"
+#include "main/symbol_file.h"
+#include "model/objects.h"
+#include "model/walk.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr size_t OUTPUT_BUFFER = 1 << 22;
+constexpr size_t OUTPUT_BLOCK = 1 << 17;
+
+struct segment_spec {
+    int number;
+    const char *path; // owned by the spec's copy of the text
+    int32_t offset;
+};
+
+// Reads N=FILE[@OFFSET] into spec, FILE ending at the last '@' that a
+// number follows; text is copied to held, which the path points into.
+// 0, or -1 after the diagnostic.
+int parse_segment(const char *program, const char *text, char *held, segment_spec *spec)
+{
+    const char *equals = std::strchr(text, '=');
+    int32_t number = 0;
+    if (equals == nullptr || parse_number_span(text, static_cast<size_t>(equals - text), &number) != 0 ||
+        number >= SEGMENT_COUNT || equals[1] == '\0') {
+        std::fprintf(stderr, "%s: bad segment given for --segment: %s\n", program, text);
+        return -1;
+    }
+    std::strcpy(held, equals + 1);
+    spec->number = number;
+    spec->path = held;
+    spec->offset = 0;
+    char *at = std::strrchr(held, '@');
+    if (at != nullptr && at != held && parse_number(at + 1, &spec->offset) == 0)
+        *at = '\0';
+    else
+        spec->offset = 0;
+    return 0;
+}
+
+// The segments given: each parsed, checked against the others, then
+// loaded. 0, or -1 after the diagnostic.
+int load_segments(const char *program, const options &opts, vector (&bytes)[SEGMENT_COUNT], memory *mem)
+{
+    auto *texts = reinterpret_cast<const char *const *>(opts.segments.begin);
+    segment_spec specs[SEGMENT_COUNT];
+    char *held[SEGMENT_COUNT] = {};
+    int status = 0;
+    for (uint64_t i = 0; i < opts.segments.size && status == 0; ++i) {
+        char *copy = static_cast<char *>(std::malloc(std::strlen(texts[i]) + 1));
+        segment_spec spec;
+        if (copy == nullptr) {
+            std::fprintf(stderr, "%s: out of memory\n", program);
+            status = -1;
+        } else if (parse_segment(program, texts[i], copy, &spec) != 0) {
+            status = -1;
+        } else if (held[spec.number] != nullptr) {
+            std::fprintf(stderr, "%s: segment %d is given twice\n", program, spec.number);
+            status = -1;
+        } else {
+            held[spec.number] = copy;
+            specs[spec.number] = spec;
+            copy = nullptr;
+        }
+        std::free(copy);
+    }
+    for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n) {
+        if (held[n] == nullptr)
+            continue;
+        status = load_bytes(program, &bytes[n], specs[n].path, specs[n].offset);
+        mem->segments[n] = {bytes[n].begin, bytes[n].size, true};
+    }
+    for (char *copy : held)
+        std::free(copy);
+    return status;
+}
+
+// The entries of the symbol files, which were read and checked before, for
+// the references of the addresses that no object holds; texts holds each
+// file's bytes, which the names point into. 0, or -1 after the diagnostic.
+int read_user_symbols(const char *program, const options &opts, vector *texts, vector *entries)
+{
+    auto *paths = reinterpret_cast<const char *const *>(opts.symbol_files.begin);
+    for (uint64_t i = 0; i < opts.symbol_files.size; ++i) {
+        auto *text = static_cast<vector *>(vector_push_back(texts, 1, nullptr));
+        if (text == nullptr) {
+            std::fprintf(stderr, "%s: out of memory\n", program);
+            return -1;
+        }
+        vector_init(text, 1);
+        if (load_bytes(program, text, paths[i], 0) != 0)
+            return -1;
+    }
+    auto *text = reinterpret_cast<const vector *>(texts->begin);
+    for (uint64_t i = 0; i < texts->size; ++i) {
+        size_t bad_line = 0;
+        int status = parse_symbols(reinterpret_cast<const char *>(text[i].begin), text[i].size, entries, &bad_line);
+        if (status > 0)
+            std::fprintf(stderr, "%s: %s:%zu: bad symbol line\n", program, paths[i], bad_line);
+        else if (status < 0)
+            std::fprintf(stderr, "%s: out of memory\n", program);
+        if (status != 0)
+            return -1;
+    }
+    return 0;
+}
+
+void warn_overlap(void *context, const char *later, const char *first)
+{
+    std::fprintf(stderr, "%s: warning: %s overlaps %s, which keeps its bytes\n", static_cast<const char *>(context),
+                 later, first);
+}
+
+// The walk and its diagnostics; 0, or -1 after the diagnostic.
+int walk_from_entries(const char *program, const memory &mem, const options &opts, const disasm_options &listing_opts,
+                      walk_result *walk)
+{
+    walk_settings settings{listing_opts, DEFAULT_MAX_COMMANDS};
+    auto *entries = reinterpret_cast<const uint32_t *>(opts.follows.begin);
+    walk_status status = walk_model(mem, entries, static_cast<uint32_t>(opts.follows.size), settings, walk);
+    if (status == WALK_ENTRY_OUTSIDE)
+        std::fprintf(stderr, "%s: entry 0x%08X lies outside every segment given\n", program, walk->failed_entry);
+    else if (status == WALK_BOUND)
+        std::fprintf(stderr, "%s: the walk went past its bound of %llu commands or a nesting of 1024 lists\n", program,
+                     static_cast<unsigned long long>(settings.max_commands));
+    else if (status == WALK_OUT_OF_MEMORY)
+        std::fprintf(stderr, "%s: out of memory\n", program);
+    return status == WALK_DONE ? 0 : -1;
+}
+
+int write_file(const char *program, const model_file &file, const symbol_table &references,
+               const run_settings &settings)
+{
+    size_t room = max_record_length(file.style) + references.longest_name + 64;
+    output out;
+    if (!output_open(&out, settings.out, room > OUTPUT_BUFFER ? room : OUTPUT_BUFFER, OUTPUT_BLOCK)) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    int status = write_model_file(file, references, &out);
+    int error = output_close(&out);
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(error));
+        status = -1;
+    }
+    return status;
+}
+
+} // namespace
+
+int run_model(const char *program, const options &opts, const disasm_options &listing_opts,
+              const run_settings &settings)
+{
+    vector bytes[SEGMENT_COUNT];
+    for (vector &v : bytes)
+        vector_init(&v, 1);
+    memory mem;
+    walk_result walk;
+    walk_result_init(&walk);
+    model_objects objects;
+    model_objects_init(&objects);
+    symbol_table references;
+    symbol_table_init(&references);
+    int status = load_segments(program, opts, bytes, &mem);
+    if (status == 0)
+        status = walk_from_entries(program, mem, opts, listing_opts, &walk);
+    for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n)
+        if (walk.not_followed[n] != 0)
+            std::fprintf(stderr, "%s: warning: segment %d is not given: %llu addresses not followed\n", program, n,
+                         static_cast<unsigned long long>(walk.not_followed[n]));
+    naming names{listing_opts.symbols, opts.prefix};
+    if (status == 0 && make_objects(walk, names, {warn_overlap, const_cast<char *>(program)}, &objects) != 0) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        status = -1;
+    }
+    listing_style style{listing_opts, nullptr, opts.offsets, opts.raw_words, 0};
+    model_file file{program,
+                    &mem,
+                    &walk,
+                    &objects,
+                    reinterpret_cast<const uint32_t *>(opts.follows.begin),
+                    static_cast<uint32_t>(opts.follows.size),
+                    style,
+                    opts.prefix,
+                    opts.whole};
+    vector texts, user;
+    vector_init(&texts, sizeof(vector));
+    vector_init(&user, sizeof(symbol_entry));
+    if (status == 0)
+        status = read_user_symbols(program, opts, &texts, &user);
+    if (status == 0 && build_references(file, &user, &references) != 0) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        status = -1;
+    }
+    if (status == 0)
+        status = write_file(program, file, references, settings);
+    symbol_table_free(&references);
+    vector_free(&user);
+    for (uint64_t i = 0; i < texts.size; ++i)
+        vector_free(reinterpret_cast<vector *>(texts.begin) + i);
+    vector_free(&texts);
+    model_objects_free(&objects);
+    walk_result_free(&walk);
+    for (vector &v : bytes)
+        vector_free(&v);
+    return status;
+}
+
+} // namespace tessel

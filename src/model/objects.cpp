@@ -1,0 +1,271 @@
+// From the uses the walk found to the objects of the file.
+#include "model/objects.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace tessel {
+
+namespace {
+
+uint64_t end_of(const model_object &o) { return uint64_t{o.address} + o.size; }
+
+bool by_kind_then_address(const model_object &a, const model_object &b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    return a.address != b.address ? a.address < b.address : a.first_found < b.first_found;
+}
+
+bool by_address(const model_object &a, const model_object &b)
+{
+    return a.address != b.address ? a.address < b.address : a.first_found < b.first_found;
+}
+
+bool by_found(const model_object &a, const model_object &b) { return a.first_found < b.first_found; }
+
+model_object from_found(const found_object &f, uint32_t order)
+{
+    return {f.address, f.size, f.kind, f.end, f.fmt, f.siz, f.width, f.height, f.count, order, 0, 0};
+}
+
+// Each list ends at the start of the next one, which goes on with the
+// commands after it and tells how they end; the lists are sorted by
+// address and lie at distinct addresses.
+void cut_lists(model_object *lists, size_t count)
+{
+    for (size_t i = 0; i + 1 < count; ++i) {
+        if (end_of(lists[i]) > lists[i + 1].address) {
+            lists[i].size = lists[i + 1].address - lists[i].address;
+            lists[i].end = LIST_ENDED;
+        }
+    }
+}
+
+// Merges the overlapping uses of one kind, sorted by address, in place;
+// returns how many objects are left. The first found of a merged object
+// tells what it is.
+size_t merge_overlapping(model_object *uses, size_t count)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (uses[i].size == 0)
+            continue;
+        if (kept != 0 && uses[i].address < end_of(uses[kept - 1])) {
+            model_object &into = uses[kept - 1];
+            uint64_t end = std::max(end_of(into), end_of(uses[i]));
+            if (uses[i].first_found < into.first_found) {
+                uint32_t address = into.address;
+                into = uses[i];
+                into.address = address;
+            }
+            into.size = static_cast<uint32_t>(end - into.address);
+            continue;
+        }
+        uses[kept++] = uses[i];
+    }
+    return kept;
+}
+
+// Whether [address, end) lies inside one of the sorted, disjoint ranges.
+bool inside_any(const model_object *ranges, size_t count, const model_object &o)
+{
+    const model_object *after = std::upper_bound(ranges, ranges + count, o.address,
+                                                 [](uint32_t a, const model_object &r) { return a < r.address; });
+    return after != ranges && end_of(o) <= end_of(after[-1]);
+}
+
+// Leaves out the lights that lie inside a lights object; uses are sorted
+// by kind, then address. Returns the count left.
+size_t drop_held_lights(model_object *uses, size_t count)
+{
+    model_object *lights = std::find_if(uses, uses + count, [](auto &o) { return o.kind == OBJECT_LIGHTS; });
+    const model_object *lights_end =
+        std::find_if(lights, uses + count, [](auto &o) { return o.kind != OBJECT_LIGHTS; });
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (uses[i].kind != OBJECT_LIGHT || !inside_any(lights, static_cast<size_t>(lights_end - lights), uses[i]))
+            uses[kept++] = uses[i];
+    return kept;
+}
+
+// A symbol of known size at a use's address sets its size, cut at the end
+// of its segment.
+void sized_by_symbol(const naming &names, const walk_result &walk, model_object *use)
+{
+    if (names.symbols == nullptr)
+        return;
+    const symbol *s = symbol_holding(*names.symbols, use->address);
+    if (s == nullptr || s->address != use->address)
+        return;
+    uint64_t left = walk.segment_sizes[segment_of(use->address)] - offset_of(use->address);
+    use->size = s->size < left ? s->size : static_cast<uint32_t>(left);
+}
+
+// Appends the object's name: the symbol at its address or at an address
+// that reaches it through a segment, else PREFIX_segN_KIND_AAAAAAAA.
+bool add_name(const walk_result &walk, const naming &names, model_object *o, vector *out)
+{
+    const char *name = nullptr;
+    uint32_t length = 0;
+    symbol_shape shape;
+    bool named = names.symbols != nullptr && symbol_name_at(*names.symbols, o->address, &name, &length, &shape);
+    int segment = segment_of(o->address);
+    for (uint32_t top = 0; !named && names.symbols != nullptr && top < 256; ++top) {
+        const address_alias &alias = walk.aliases[top];
+        uint32_t offset = offset_of(o->address);
+        if (alias.segment == segment && offset >= alias.offset && offset - alias.offset <= 0x00FFFFFF)
+            named = symbol_name_at(*names.symbols, top << 24 | (offset - alias.offset), &name, &length, &shape);
+    }
+    o->name = static_cast<uint32_t>(out->size);
+    uint64_t before = out->size;
+    if (named) {
+        if (vector_push_back(out, length, name) == nullptr)
+            return false;
+    } else {
+        const char *prefix = names.prefix != nullptr ? names.prefix : "";
+        size_t prefix_length = std::strlen(prefix);
+        char rest[48];
+        int n = std::snprintf(rest, sizeof rest, "%sseg%d_%s_%08X", prefix_length != 0 ? "_" : "", segment,
+                              OBJECT_KIND_NAMES[o->kind], o->address);
+        if (vector_push_back(out, prefix_length, prefix) == nullptr ||
+            vector_push_back(out, static_cast<uint64_t>(n), rest) == nullptr)
+            return false;
+    }
+    o->name_length = static_cast<uint32_t>(out->size - before);
+    return vector_push_back(out, 1, "") != nullptr;
+}
+
+// Within one cluster of overlapping objects, sorted by address: in the
+// order found, an object that overlaps one kept before it is left out.
+// kept is room for count objects; returns how many are kept, by address.
+size_t settle_cluster(model_object *cluster, size_t count, model_object *kept, bool *dropped_any)
+{
+    std::sort(cluster, cluster + count, by_found);
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const model_object &o = cluster[i];
+        model_object *at = std::lower_bound(kept, kept + n, o, by_address);
+        bool clash = (at != kept + n && at->address < end_of(o)) || (at != kept && end_of(at[-1]) > o.address);
+        if (clash) {
+            cluster[i].size = 0; // marks it left out
+            *dropped_any = true;
+            continue;
+        }
+        std::memmove(at + 1, at, static_cast<size_t>(kept + n - at) * sizeof *at);
+        *at = o;
+        ++n;
+    }
+    return n;
+}
+
+// The object of kept that overlaps o.
+const model_object *overlapped(const model_object *kept, size_t count, const model_object &o)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (kept[i].address < end_of(o) && end_of(kept[i]) > o.address)
+            return &kept[i];
+    return nullptr;
+}
+
+} // namespace
+
+void model_objects_init(model_objects *m)
+{
+    vector_init(&m->objects, sizeof(model_object));
+    vector_init(&m->names, 1);
+}
+
+void model_objects_free(model_objects *m)
+{
+    vector_free(&m->objects);
+    vector_free(&m->names);
+}
+
+namespace {
+
+// The objects of every kind, merged, sorted by address and overlapping
+// no other: each cluster of objects that overlap is settled by the order
+// found, and the objects left out are named to the listener.
+int settle_kinds(const walk_result &walk, const naming &names, overlap_listener listener, model_object *uses,
+                 size_t count, model_objects *out)
+{
+    std::sort(uses, uses + count, by_address);
+    auto *kept = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
+    if (kept == nullptr)
+        return -1;
+    int status = 0;
+    for (size_t i = 0; i < count && status == 0;) {
+        size_t j = i + 1;
+        uint64_t reach = end_of(uses[i]);
+        for (; j < count && uses[j].address < reach; ++j)
+            reach = std::max(reach, end_of(uses[j]));
+        bool dropped = false;
+        size_t n = j - i == 1 ? (kept[0] = uses[i], 1) : settle_cluster(uses + i, j - i, kept, &dropped);
+        for (size_t k = 0; k < n && status == 0; ++k)
+            if (!add_name(walk, names, &kept[k], &out->names) ||
+                vector_push_back(&out->objects, 1, &kept[k]) == nullptr)
+                status = -1;
+        for (size_t k = i; k < j && dropped && status == 0; ++k) {
+            if (uses[k].size != 0)
+                continue;
+            model_object later = uses[k];
+            later.size = 1;
+            const model_object *first = overlapped(kept, n, later);
+            vector scratch;
+            vector_init(&scratch, 1);
+            if (first != nullptr && add_name(walk, names, &later, &scratch) && listener.overlaps != nullptr)
+                listener.overlaps(listener.context, reinterpret_cast<const char *>(scratch.begin) + later.name,
+                                  object_name(*out, *(objects_begin(*out) + (out->objects.size - n) + (first - kept))));
+            vector_free(&scratch);
+        }
+        i = j;
+    }
+    std::free(kept);
+    return status;
+}
+
+} // namespace
+
+int make_objects(const walk_result &walk, const naming &names, overlap_listener listener, model_objects *out)
+{
+    size_t count = walk.objects.size;
+    auto *uses = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
+    if (uses == nullptr)
+        return -1;
+    const auto *found = reinterpret_cast<const found_object *>(walk.objects.begin);
+    for (size_t i = 0; i < count; ++i) {
+        uses[i] = from_found(found[i], static_cast<uint32_t>(i));
+        sized_by_symbol(names, walk, &uses[i]);
+    }
+    std::sort(uses, uses + count, by_kind_then_address);
+    // The runs of one kind, each merged in place and moved up.
+    size_t kept = 0;
+    for (size_t i = 0; i < count;) {
+        size_t j = i;
+        while (j < count && uses[j].kind == uses[i].kind)
+            ++j;
+        if (uses[i].kind == OBJECT_DL)
+            cut_lists(uses + i, j - i);
+        size_t n = merge_overlapping(uses + i, j - i);
+        std::memmove(uses + kept, uses + i, n * sizeof *uses);
+        kept += n;
+        i = j;
+    }
+    kept = drop_held_lights(uses, kept);
+    int status = settle_kinds(walk, names, listener, uses, kept, out);
+    std::free(uses);
+    return status;
+}
+
+const model_object *object_holding(const model_objects &m, uint32_t address)
+{
+    const model_object *begin = objects_begin(m), *end = begin + m.objects.size;
+    const model_object *after =
+        std::upper_bound(begin, end, address, [](uint32_t a, const model_object &o) { return a < o.address; });
+    return after != begin && address < end_of(after[-1]) ? after - 1 : nullptr;
+}
+
+} // namespace tessel

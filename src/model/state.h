@@ -1,0 +1,56 @@
+// What the walk carries from a list into the lists it calls and back: the
+// texture image, the eight tile descriptors and their sizes, the geometry
+// mode and the segment table. A list entered again with a state equal to
+// one it was walked with is not walked again.
+#pragma once
+
+#include <cstdint>
+
+#include "core/macro.h"
+#include "model/memory.h"
+
+namespace tessel {
+
+struct texture_image {
+    uint32_t fmt;
+    uint32_t siz;
+    uint32_t width;
+    uint32_t address;
+    uint32_t set; // 1 once a texture image was set
+};
+
+struct tile_descriptor {
+    uint32_t fmt;
+    uint32_t siz;
+    uint32_t line;
+    uint32_t tmem;
+    uint32_t palette;
+    uint32_t uls;
+    uint32_t ult;
+    uint32_t lrs;
+    uint32_t lrt;
+};
+
+inline constexpr int TILE_COUNT = 8;
+
+// Plain words only and no padding, so that states compare and hash as
+// bytes.
+struct walk_state {
+    texture_image image;
+    tile_descriptor tiles[TILE_COUNT];
+    uint32_t geometry_mode;
+    segment_table segments;
+};
+
+// The state at an entry: nothing set, each given segment onto its bytes.
+void walk_state_init(walk_state *state, const memory &mem);
+
+bool same_state(const walk_state &a, const walk_state &b);
+uint64_t hash_state(const walk_state &state);
+
+// Changes state as the command of rec does; the rows of its table say
+// which commands change it. Returns false for a gsSPSegment whose base
+// lies outside the memory, which leaves the state unchanged.
+bool apply_state_change(const memory &mem, const macro_rec &rec, walk_state *state);
+
+} // namespace tessel

@@ -1,0 +1,328 @@
+// The walk over the lists, one frame a list on the call path, each frame
+// reading its list through the same passes as the plain listing.
+#include "model/walk.h"
+
+#include <cstring>
+
+#include "core/macro_ids.h"
+#include "core/microcode.h"
+#include "core/pass_stream.h"
+#include "model/hash_index.h"
+#include "model/state.h"
+
+namespace tessel {
+
+namespace {
+
+// A list on the call path: the passes over its commands, the object it
+// is, and what to do when it ends.
+struct frame {
+    pass_stream passes;
+    const unsigned char *bytes;
+    uint64_t commands; // of its segment from its start
+    uint64_t walked;   // commands of the list walked so far
+    uint32_t object;   // its found_object
+    uint32_t list;     // its known_list
+    uint32_t visit;    // the visit it makes
+    uint32_t last_id;  // the macro of the last record walked
+    bool restore;      // the state before it comes back when it ends
+    walk_state saved;
+};
+
+// Every list start met, with the number of frames of it on the call path.
+struct known_list {
+    uint32_t address;
+    uint32_t on_path;
+    uint32_t object; // its found_object
+};
+
+// A list walked with one entering state, and the state it left, once it
+// ended.
+struct visit {
+    uint32_t address;
+    bool left;
+    walk_state entering;
+    walk_state leaving;
+};
+
+struct walker {
+    const memory *mem;
+    const walk_settings *settings;
+    walk_result *result;
+    walk_state state;
+    vector frames; // frame
+    vector lists;  // known_list
+    hash_index list_index;
+    vector visits; // visit
+    hash_index visit_index;
+};
+
+uint64_t hash_address(uint32_t address) { return (uint64_t{address} + 1) * 0x9E3779B97F4A7C15u; }
+
+struct visit_key {
+    const walker *w;
+    uint32_t address;
+};
+
+bool is_list(const void *context, uint32_t item)
+{
+    const auto *key = static_cast<const visit_key *>(context);
+    return static_cast<const known_list *>(vector_at(&key->w->lists, item))->address == key->address;
+}
+
+bool is_visit(const void *context, uint32_t item)
+{
+    const auto *key = static_cast<const visit_key *>(context);
+    const auto *v = static_cast<const visit *>(vector_at(&key->w->visits, item));
+    return v->address == key->address && same_state(v->entering, key->w->state);
+}
+
+frame *top(walker *w) { return static_cast<frame *>(vector_at(&w->frames, w->frames.size - 1)); }
+
+found_object *object_at(walker *w, uint32_t index)
+{
+    return static_cast<found_object *>(vector_at(&w->result->objects, index));
+}
+
+// The known list at address, entered with its object on first meeting;
+// null when memory ran out.
+known_list *find_list(walker *w, uint32_t address)
+{
+    visit_key key{w, address};
+    bool found;
+    auto item = hash_index_find_or_add(&w->list_index, hash_address(address), {is_list, &key},
+                                       static_cast<uint32_t>(w->lists.size), &found);
+    if (item < 0)
+        return nullptr;
+    if (!found) {
+        found_object object{address, 0, OBJECT_DL, LIST_ENDED, 0, 0, 0, 0, 0};
+        known_list list{address, 0, static_cast<uint32_t>(w->result->objects.size)};
+        if (vector_push_back(&w->result->objects, 1, &object) == nullptr ||
+            vector_push_back(&w->lists, 1, &list) == nullptr)
+            return nullptr;
+    }
+    return static_cast<known_list *>(vector_at(&w->lists, static_cast<uint64_t>(item)));
+}
+
+// The deepest call path walked; a deeper one ends the walk as its bound.
+constexpr uint64_t MAX_DEPTH = 1024;
+
+// Enters the list at a location unless it is on the call path or was
+// walked with the same state; a list walked before leaves its state.
+walk_status enter(walker *w, location at, bool restore)
+{
+    uint32_t address = canonical(at);
+    known_list *list = find_list(w, address);
+    if (list == nullptr)
+        return WALK_OUT_OF_MEMORY;
+    if (list->on_path != 0)
+        return WALK_DONE; // a loop
+    visit_key key{w, address};
+    bool found;
+    auto item = hash_index_find_or_add(&w->visit_index, hash_address(address) ^ hash_state(w->state), {is_visit, &key},
+                                       static_cast<uint32_t>(w->visits.size), &found);
+    if (item < 0)
+        return WALK_OUT_OF_MEMORY;
+    if (found) {
+        const auto *v = static_cast<const visit *>(vector_at(&w->visits, static_cast<uint64_t>(item)));
+        if (v->left && !restore)
+            w->state = v->leaving;
+        return WALK_DONE;
+    }
+    if (w->frames.size >= MAX_DEPTH)
+        return WALK_BOUND;
+    visit v{address, false, w->state, w->state};
+    if (vector_push_back(&w->visits, 1, &v) == nullptr)
+        return WALK_OUT_OF_MEMORY;
+    auto *f = static_cast<frame *>(vector_push_back(&w->frames, 1, nullptr));
+    if (f == nullptr)
+        return WALK_OUT_OF_MEMORY;
+    size_t left;
+    f->bytes = bytes_at(*w->mem, at, &left);
+    f->commands = left / 8;
+    f->walked = 0;
+    f->object = list->object;
+    f->list = static_cast<uint32_t>(list - static_cast<known_list *>(vector_at(&w->lists, 0)));
+    f->visit = static_cast<uint32_t>(item);
+    f->last_id = ID_GFX;
+    f->restore = restore;
+    f->saved = w->state;
+    pass_stream_init(&f->passes, w->settings->listing);
+    ++list->on_path;
+    return WALK_DONE;
+}
+
+bool ends_list(uint32_t id) { return id == ID_SP_END_DISPLAY_LIST || id == ID_SP_BRANCH_LIST; }
+
+// Ends the top frame: its list's size and how it ends, and the state it
+// leaves, which a walk of the list with the same entering state will take
+// again; a list left by a branch leaves none.
+void leave(walker *w, bool by_branch)
+{
+    frame *f = top(w);
+    found_object *object = object_at(w, f->object);
+    uint64_t size = 8 * f->walked;
+    if (size > object->size)
+        object->size = static_cast<uint32_t>(size);
+    if (!ends_list(f->last_id))
+        object->end = pass_stream_result(f->passes) != 0 ? LIST_STOPPED : LIST_RAN_OFF;
+    auto *list = static_cast<known_list *>(vector_at(&w->lists, f->list));
+    --list->on_path;
+    if (!by_branch) {
+        auto *v = static_cast<visit *>(vector_at(&w->visits, f->visit));
+        v->left = true;
+        v->leaving = w->state;
+        if (f->restore)
+            w->state = f->saved;
+    }
+    vector_erase(&w->frames, w->frames.size - 1, 1);
+}
+
+// Counts an address that was not followed, or notes where its top byte
+// leads.
+bool resolve_use(walker *w, uint32_t address, location *at)
+{
+    if (!resolve(*w->mem, w->state.segments, address, at)) {
+        int n = segment_of(address);
+        if (w->state.segments.base[n].segment < 0)
+            ++w->result->not_followed[n];
+        return false;
+    }
+    address_alias &alias = w->result->aliases[address >> 24];
+    if (alias.segment < 0)
+        alias = {at->segment, at->offset - offset_of(address)};
+    return true;
+}
+
+walk_status add_object(walker *w, const object_rule &rule, const object_use &use, location at)
+{
+    size_t left;
+    bytes_at(*w->mem, at, &left);
+    uint32_t size = use.size < left ? use.size : static_cast<uint32_t>(left);
+    found_object object{canonical(at), size, rule.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
+    if (vector_push_back(&w->result->objects, 1, &object) == nullptr)
+        return WALK_OUT_OF_MEMORY;
+    if (use.sets_image)
+        w->state.image = {use.fmt, use.siz, use.width, use.address, 1};
+    return WALK_DONE;
+}
+
+// A branch: the list ends here and the target takes its place on the
+// call path, coming back where it would have; a target on the path is a
+// loop, which ends the walk of the list.
+walk_status branch(walker *w, location at)
+{
+    known_list *target = find_list(w, canonical(at));
+    if (target == nullptr)
+        return WALK_OUT_OF_MEMORY;
+    bool loop = target->on_path != 0;
+    frame *f = top(w);
+    bool restore = f->restore;
+    walk_state saved = f->saved;
+    leave(w, true);
+    if (loop)
+        return WALK_DONE;
+    size_t depth = w->frames.size;
+    walk_status status = enter(w, at, restore);
+    if (status == WALK_DONE && w->frames.size > depth)
+        top(w)->saved = saved;
+    return status;
+}
+
+// What one record of the top frame's list does: the object it points at,
+// the list it walks, the state it changes.
+walk_status step(walker *w, const macro_rec &rec)
+{
+    const microcode &ucode = *w->settings->listing.ucode;
+    const object_rule *rule = object_rule_of(rec.id);
+    walk_status status = WALK_DONE;
+    object_use use;
+    location at;
+    if (rule != nullptr && has_row(ucode, rec.id) && rule->use(rec, row_of(ucode, rec.id), w->state, &use) &&
+        resolve_use(w, use.address, &at)) {
+        if (rule->flow == FLOW_NONE)
+            status = add_object(w, *rule, use, at);
+        else if (rule->flow == FLOW_BRANCH)
+            return branch(w, at);
+        else
+            status = enter(w, at, rule->flow == FLOW_CONDITIONAL);
+    }
+    apply_state_change(*w->mem, rec, &w->state);
+    return status;
+}
+
+// Walks the lists on the call path until none is left.
+walk_status run(walker *w)
+{
+    while (w->frames.size != 0) {
+        frame *f = top(w);
+        const macro_rec *next = pass_stream_next(&f->passes, f->bytes, f->commands, true);
+        if (next == nullptr) {
+            leave(w, false);
+            continue;
+        }
+        if (++w->result->commands > w->settings->max_commands)
+            return WALK_BOUND;
+        macro_rec rec = *next; // the frames may move
+        f->walked += static_cast<uint64_t>(rec.n_gfx);
+        f->last_id = rec.id;
+        walk_status status = step(w, rec);
+        if (status != WALK_DONE)
+            return status;
+    }
+    return WALK_DONE;
+}
+
+void walker_free(walker *w)
+{
+    vector_free(&w->frames);
+    vector_free(&w->lists);
+    vector_free(&w->visits);
+    hash_index_free(&w->list_index);
+    hash_index_free(&w->visit_index);
+}
+
+} // namespace
+
+void walk_result_init(walk_result *result)
+{
+    vector_init(&result->objects, sizeof(found_object));
+    std::memset(result->not_followed, 0, sizeof result->not_followed);
+    for (address_alias &alias : result->aliases)
+        alias = {-1, 0};
+    result->commands = 0;
+    result->failed_entry = 0;
+    std::memset(result->segment_sizes, 0, sizeof result->segment_sizes);
+}
+
+void walk_result_free(walk_result *result) { vector_free(&result->objects); }
+
+walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
+                       walk_result *result)
+{
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}};
+    for (int n = 0; n < SEGMENT_COUNT; ++n)
+        result->segment_sizes[n] = mem.segments[n].size;
+    vector_init(&w.frames, sizeof(frame));
+    vector_init(&w.lists, sizeof(known_list));
+    vector_init(&w.visits, sizeof(visit));
+    hash_index_init(&w.list_index);
+    hash_index_init(&w.visit_index);
+    walk_status status = WALK_DONE;
+    for (uint32_t i = 0; i < count && status == WALK_DONE; ++i) {
+        walk_state_init(&w.state, mem);
+        location at;
+        if (!resolve(mem, w.state.segments, entries[i], &at)) {
+            result->failed_entry = entries[i];
+            status = WALK_ENTRY_OUTSIDE;
+            break;
+        }
+        status = enter(&w, at, false);
+        if (status == WALK_DONE)
+            status = run(&w);
+    }
+    walker_free(&w);
+    return status;
+}
+
+} // namespace tessel

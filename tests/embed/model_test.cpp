@@ -1,0 +1,98 @@
+// The model mode of the embedding interface: objects, the records of
+// lists, the file in one call, the faults, and two models built at once.
+#include "tessel/model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/encode.h"
+
+namespace tessel {
+namespace {
+
+using namespace encode;
+
+std::vector<unsigned char> small_image()
+{
+    std::vector<unsigned char> image(0x40, 0);
+    std::vector<unsigned char> lists =
+        to_bytes({display_list(0x06000010), end_display_list(), vertex(0x06000020, 1, 0), end_display_list()});
+    std::copy(lists.begin(), lists.end(), image.begin());
+    for (int i = 0x20; i < 0x30; ++i)
+        image[i] = static_cast<unsigned char>(i);
+    return image;
+}
+
+TEST(model, ObjectsRecordsAndFile)
+{
+    std::vector<unsigned char> image = small_image();
+    model_segment segment{6, image.data(), image.size()};
+    std::uint32_t entry = 0x06000000;
+    model m;
+    ASSERT_EQ(m.build(&segment, 1, &entry, 1, model_options{}), model_status::done);
+    ASSERT_EQ(m.objects().size(), 3u);
+    EXPECT_EQ(std::string(m.objects()[2].kind), "vertex");
+    EXPECT_EQ(m.objects()[2].address, 0x06000020u);
+    EXPECT_EQ(m.objects()[2].size, 16u);
+    EXPECT_EQ(m.objects()[1].name, "seg6_dl_06000010");
+
+    record_list records;
+    ASSERT_EQ(m.list_records(1, &records), 0);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(render_static(records[0]), "gsSPVertex(seg6_vertex_06000020, 1, 0)");
+    EXPECT_EQ(m.list_records(2, &records), -1); // no list
+
+    std::string file;
+    ASSERT_EQ(m.render(&file), 0);
+    EXPECT_EQ(file.substr(0, file.find('\n')), "// tessel: the model of 0x06000000");
+    EXPECT_NE(file.find("Vtx seg6_vertex_06000020[] = {\n    {{{8225, 8739, 9253}, 9767, {10281, 10795}, "
+                        "{0x2C, 0x2D, 0x2E, 0x2F}}},\n};\n"),
+              std::string::npos)
+        << file;
+}
+
+TEST(model, FaultsLeaveTheModelEmpty)
+{
+    std::vector<unsigned char> image = small_image();
+    model_segment twice[] = {{6, image.data(), image.size()}, {6, image.data(), image.size()}};
+    model_segment bad{16, image.data(), image.size()};
+    std::uint32_t entry = 0x06000000, outside = 0x05000000;
+    model m;
+    EXPECT_EQ(m.build(twice, 2, &entry, 1, model_options{}), model_status::bad_segment);
+    EXPECT_EQ(m.build(&bad, 1, &entry, 1, model_options{}), model_status::bad_segment);
+    EXPECT_EQ(m.build(twice, 1, &outside, 1, model_options{}), model_status::entry_outside);
+    model_options tight;
+    tight.max_commands = 2;
+    EXPECT_EQ(m.build(twice, 1, &entry, 1, tight), model_status::bound);
+    EXPECT_TRUE(m.objects().empty());
+    std::string file;
+    EXPECT_EQ(m.render(&file), -1);
+}
+
+TEST(model, TwoModelsBuildInTwoThreads)
+{
+    std::vector<unsigned char> image = small_image();
+    std::string files[2];
+    auto build = [&image](std::string *file, const char *prefix) {
+        model_segment segment{6, image.data(), image.size()};
+        std::uint32_t entry = 0x06000000;
+        model_options options;
+        options.prefix = prefix;
+        options.whole = true;
+        model m;
+        for (int i = 0; i < 50; ++i)
+            if (m.build(&segment, 1, &entry, 1, options) != model_status::done || m.render(file) != 0)
+                file->clear();
+    };
+    std::thread a(build, &files[0], "a"), b(build, &files[1], "b");
+    a.join();
+    b.join();
+    EXPECT_NE(files[0].find("Gfx a_seg6_dl_06000000[]"), std::string::npos);
+    EXPECT_NE(files[1].find("u8 b_seg6_unknown_06000030[]"), std::string::npos);
+}
+
+} // namespace
+} // namespace tessel

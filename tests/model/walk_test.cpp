@@ -1,0 +1,278 @@
+// The walk over a model's lists: which lists it walks, which objects it
+// finds and how big they are, the state it carries, its bounds.
+#include "model/walk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/microcode.h"
+#include "model/model_image.h"
+
+namespace tessel {
+namespace {
+
+using namespace encode;
+using test::memory_of;
+using test::model_image;
+
+struct found {
+    object_kind kind;
+    uint32_t address;
+    uint32_t size;
+    bool operator==(const found &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const found &f)
+{
+    return os << OBJECT_KIND_NAMES[f.kind] << "@" << std::hex << f.address << "+" << f.size;
+}
+
+struct walked {
+    walk_status status;
+    std::vector<found> objects; // in the order met, one per use
+    std::vector<found_object> raw;
+    walk_result result;
+};
+
+walked walk(const memory &mem, std::vector<uint32_t> entries, uint64_t bound = DEFAULT_MAX_COMMANDS,
+            const microcode &ucode = microcode_f3dex)
+{
+    walked w;
+    walk_result_init(&w.result);
+    walk_settings settings{disasm_options{&ucode}, bound};
+    w.status = walk_model(mem, entries.data(), static_cast<uint32_t>(entries.size()), settings, &w.result);
+    auto *objects = reinterpret_cast<const found_object *>(w.result.objects.begin);
+    for (uint64_t i = 0; i < w.result.objects.size; ++i) {
+        w.objects.push_back({objects[i].kind, objects[i].address, objects[i].size});
+        w.raw.push_back(objects[i]);
+    }
+    walk_result_free(&w.result);
+    return w;
+}
+
+TEST(Walk, CallsComeBackAndBranchesDoNot)
+{
+    model_image seg(0x1000);
+    seg.list(0x000, {display_list(0x06000100), branch_list(0x06000200), vertex(0x06000900, 2, 0)})
+        .list(0x100, {vertex(0x06000800, 4, 0), end_display_list()})
+        .list(0x200, {matrix(0x06000A00, 0), end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    // The vertex load after the branch is never reached.
+    std::vector<found> expected{{OBJECT_DL, 0x06000000, 16},
+                                {OBJECT_DL, 0x06000100, 16},
+                                {OBJECT_VERTEX, 0x06000800, 64},
+                                {OBJECT_DL, 0x06000200, 16},
+                                {OBJECT_MTX, 0x06000A00, 64}};
+    EXPECT_EQ(w.objects, expected);
+    EXPECT_EQ(w.result.commands, 6u);
+    EXPECT_EQ(w.raw[0].end, LIST_ENDED);
+}
+
+TEST(Walk, LoopsAndSelfCallsStop)
+{
+    model_image seg(0x400);
+    seg.list(0x000, {display_list(0x06000100), end_display_list()})
+        .list(0x100, {display_list(0x06000000), display_list(0x06000100), branch_list(0x06000100)});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x06000000, 16}, {OBJECT_DL, 0x06000100, 24}};
+    EXPECT_EQ(w.objects, expected);
+    EXPECT_EQ(w.result.commands, 5u);
+}
+
+TEST(Walk, AListEnteredAgainWithTheSameStateIsNotWalkedAgain)
+{
+    command_list calls(100000, display_list(0x06000100));
+    calls.push_back(end_display_list());
+    model_image seg(0x100);
+    seg.list(0x100, {vertex(0x06000000, 1, 0), end_display_list()}).list(0x200, calls);
+    walked w = walk(memory_of({{6, &seg}}), {0x06000200});
+    ASSERT_EQ(w.status, WALK_DONE);
+    EXPECT_EQ(w.result.commands, 100001u + 2u);
+    EXPECT_EQ(w.objects.size(), 3u);
+}
+
+TEST(Walk, AStateSetInOneListSizesALoadInAnother)
+{
+    model_image seg(0x2000);
+    seg.list(0x000, {set_texture_image(0, 2, 1, 0x06001000), display_list(0x06000100), end_display_list()})
+        .list(0x100, {load_block(7, 0, 0, 255, 0), load_tlut_cmd(7, 15), end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x06000000, 24},
+                                {OBJECT_DL, 0x06000100, 24},
+                                {OBJECT_TEXTURE, 0x06001000, 512},
+                                {OBJECT_PALETTE, 0x06001000, 32}};
+    EXPECT_EQ(w.objects, expected);
+    // The same list entered in another state is walked again; without a
+    // texture image its loads point at nothing.
+    walked again = walk(memory_of({{6, &seg}}), {0x06000100});
+    EXPECT_EQ(again.objects.size(), 1u);
+}
+
+TEST(Walk, TheLoadsOfAStateCarryBackFromACall)
+{
+    // The image set in the called list holds after it comes back.
+    model_image seg(0x2000);
+    seg.list(0x000, {display_list(0x06000100), load_tile(7, 0, 0, 31 * 4, 7 * 4), end_display_list()})
+        .list(0x100, {set_texture_image(0, 2, 64, 0x06001000), end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    ASSERT_EQ(w.objects.size(), 3u);
+    // Seven rows of 64 texels, then 32 texels of the eighth.
+    EXPECT_EQ(w.objects[2], (found{OBJECT_TEXTURE, 0x06001000, (7 * 64 + 32) * 2}));
+}
+
+TEST(Walk, FoldedMacrosGiveTheObjectsOfTheirArguments)
+{
+    texture_load block;
+    block.timg = 0x06001000;
+    block.siz = 1; // 8-bit, 32 x 32
+    texture_load tile;
+    tile.timg = 0x06002000;
+    tile.width = 64;
+    tile.lrs = 15;
+    tile.lrt = 3;
+    command_list list;
+    for (const command_list &run :
+         {set_lights(0x06000800, 2), block_load_run(block), tile_load_run(tile), tlut_pal256_run(0x06003000),
+          force_matrix(0x06000900), command_list{end_display_list()}})
+        for (command c : run)
+            list.push_back(c);
+    model_image seg(0x4000);
+    seg.list(0, list);
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x06000000, 8 * static_cast<uint32_t>(list.size())},
+                                {OBJECT_LIGHTS, 0x06000800, 8 + 2 * 16},
+                                {OBJECT_TEXTURE, 0x06001000, 32 * 32},
+                                {OBJECT_TEXTURE, 0x06002000, (3 * 64 + 16) * 2},
+                                {OBJECT_PALETTE, 0x06003000, 512},
+                                {OBJECT_MTX, 0x06000900, 64}};
+    EXPECT_EQ(w.objects, expected);
+    EXPECT_EQ(w.raw[1].count, 2u);
+    EXPECT_EQ(w.raw[2].width, 32u);
+    EXPECT_EQ(w.raw[2].height, 32u);
+}
+
+TEST(Walk, ASegmentCommandRemapsTheRestOfTheWalk)
+{
+    model_image seg(0x1000);
+    seg.list(0x000, {segment(7, 0x06000400), vertex(0x07000010, 2, 0), display_list(0x07000100), end_display_list()})
+        .list(0x500, {look_at_x(0x07000040), end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x06000000, 32},
+                                {OBJECT_VERTEX, 0x06000410, 32},
+                                {OBJECT_DL, 0x06000500, 16},
+                                {OBJECT_LOOKAT, 0x06000440, 16}};
+    EXPECT_EQ(w.objects, expected);
+    EXPECT_EQ(w.result.aliases[0x07].segment, 6);
+    EXPECT_EQ(w.result.aliases[0x07].offset, 0x400u);
+}
+
+TEST(Walk, AddressesInSegmentsNotGivenAreCountedNotFollowed)
+{
+    model_image seg(0x100);
+    seg.list(0, {vertex(0x05000000, 1, 0), display_list(0x05000100), matrix(0x04000000, 0), segment(3, 0x09000000),
+                 end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    EXPECT_EQ(w.objects.size(), 1u);
+    EXPECT_EQ(w.result.not_followed[5], 2u);
+    EXPECT_EQ(w.result.not_followed[4], 1u);
+    EXPECT_EQ(w.result.not_followed[9], 0u);
+}
+
+TEST(Walk, KSeg0AddressesFallInSegmentZero)
+{
+    model_image ram(0x1000);
+    ram.list(0x200, {vertex(0x80000800, 3, 0), end_display_list()});
+    walked w = walk(memory_of({{0, &ram}}), {0x80000200});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x00000200, 16}, {OBJECT_VERTEX, 0x00000800, 48}};
+    EXPECT_EQ(w.objects, expected);
+}
+
+TEST(Walk, ObjectsAndListsStopAtTheEndOfTheirSegment)
+{
+    model_image seg(0x18);
+    seg.list(0, {vertex(0x06000010, 32, 0), display_list(0x06000017)});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    // The list runs off the end; the vertices and the last list are cut
+    // at it.
+    std::vector<found> expected{
+        {OBJECT_DL, 0x06000000, 24}, {OBJECT_VERTEX, 0x06000010, 8}, {OBJECT_DL, 0x06000017, 0}};
+    EXPECT_EQ(w.objects, expected);
+    EXPECT_EQ(w.raw[0].end, LIST_RAN_OFF);
+    EXPECT_EQ(w.raw[2].end, LIST_RAN_OFF);
+}
+
+TEST(Walk, AMalformedCommandStopsItsList)
+{
+    model_image seg(0x100);
+    seg.list(0, {vertex(0x06000080, 1, 0), {0x07000000, 0}, vertex(0x06000090, 1, 0)});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    ASSERT_EQ(w.objects.size(), 2u);
+    EXPECT_EQ(w.objects[0], (found{OBJECT_DL, 0x06000000, 8}));
+    EXPECT_EQ(w.raw[0].end, LIST_STOPPED);
+}
+
+TEST(Walk, HostileInputsEndAtTheBound)
+{
+    // A cycle of branches ends once it comes round to a list in a state
+    // it was in before.
+    model_image seg(0x100);
+    seg.list(0, {set_texture_image(0, 2, 1, 0x06000000), branch_list(0x06000010)});
+    seg.list(0x10, {branch_list(0x06000000)});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000}, 1000);
+    EXPECT_EQ(w.status, WALK_DONE);
+    EXPECT_EQ(w.result.commands, 5u);
+
+    command_list calls(5000, display_list(0x06000000));
+    model_image many(0x100);
+    many.list(0x100, calls).list(0, {end_display_list()});
+    EXPECT_EQ(walk(memory_of({{6, &many}}), {0x06000100}, 1000).status, WALK_BOUND);
+
+    // A chain of lists each calling the next, deeper than any stack.
+    model_image chain(0x10000);
+    for (uint32_t i = 0; i < 2000; ++i)
+        chain.list(8 * i, {display_list(0x06000000 + 8 * (i + 1))});
+    EXPECT_EQ(walk(memory_of({{6, &chain}}), {0x06000000}).status, WALK_BOUND);
+}
+
+TEST(Walk, EntriesAreWalkedInOrderAndAnEntryOutsideTheMemoryFails)
+{
+    model_image seg(0x100);
+    seg.list(0, {end_display_list()}).list(0x10, {end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000010, 0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x06000010, 8}, {OBJECT_DL, 0x06000000, 8}};
+    EXPECT_EQ(w.objects, expected);
+    for (uint32_t outside : {0x06000100u, 0x05000000u, 0x0600FFFFu}) {
+        walked bad = walk(memory_of({{6, &seg}}), {0x06000000, outside});
+        EXPECT_EQ(bad.status, WALK_ENTRY_OUTSIDE);
+        EXPECT_EQ(bad.result.failed_entry, outside);
+    }
+}
+
+TEST(Walk, EachMicrocodeWalksWithItsOwnCommands)
+{
+    // F3DEX2's call and end commands; its vertex load of n vertices.
+    model_image seg(0x100);
+    seg.list(0, {{0xDE000000, 0x06000040}, {0xDF000000, 0}})
+        .list(0x40, {{0x01000000 | (3 << 12) | (3 * 2), 0x06000080}, {0xDF000000, 0}});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000}, DEFAULT_MAX_COMMANDS, microcode_f3dex2);
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{
+        {OBJECT_DL, 0x06000000, 16}, {OBJECT_DL, 0x06000040, 16}, {OBJECT_VERTEX, 0x06000080, 48}};
+    EXPECT_EQ(w.objects, expected);
+}
+
+} // namespace
+} // namespace tessel
