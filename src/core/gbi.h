@@ -46,4 +46,14 @@ inline constexpr uint32_t MV_MATRIX_F3DEX2 = 14;
 inline constexpr uint32_t DEPTH_MIN = 0;
 inline constexpr uint32_t DEPTH_MAX = 1023;
 
+// The sizes of the structures that commands point at, in memory: a vertex,
+// a matrix, a viewport, a look-at (two directions), and a lights
+// structure, its ambient part then each directional light.
+inline constexpr uint32_t VERTEX_BYTES = 16;
+inline constexpr uint32_t MATRIX_BYTES = 64;
+inline constexpr uint32_t VIEWPORT_BYTES = 16;
+inline constexpr uint32_t LOOK_AT_BYTES = 32;
+inline constexpr uint32_t AMBIENT_BYTES = 8;
+inline constexpr uint32_t LIGHT_BYTES = 16;
+
 } // namespace tessel

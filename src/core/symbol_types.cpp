@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/gbi.h"
+
 namespace tessel {
 
 namespace {
@@ -28,10 +30,6 @@ constexpr type_row TYPES[] = {
     {"u32", 4, false, 0},      {"s32", 4, false, 0},      {"f32", 4, false, 0},     {"u64", 8, false, 0},
     {"s64", 8, false, 0},
 };
-
-// A lights structure: the ambient light, then 16 bytes a directional light.
-constexpr uint32_t AMBIENT_BYTES = 8;
-constexpr uint32_t LIGHT_BYTES = 16;
 
 // For each character, the lengths (as bits) of the names in TYPES that
 // begin with it: most names of types are none of them, and need no search.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/disasm_options.h"
+#include "core/gbi.h"
 #include "core/text.h"
 #include "format/format.h"
 
@@ -96,7 +97,6 @@ int32_t write_at(char *buf, const place &p, bool structure, bool element, uint32
 // The ambient part at offset 0, light i at 8 + 16 * i; false elsewhere.
 bool write_light(char *buf, const place &p, uint8_t lights, int32_t *n)
 {
-    constexpr uint32_t AMBIENT_BYTES = 8, LIGHT_BYTES = 16;
     if (p.offset == 0) {
         *n = write_name(buf, "&", p, ".a");
         return true;

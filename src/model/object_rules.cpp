@@ -2,6 +2,7 @@
 #include "model/object_rules.h"
 
 #include "core/arg_slots.h"
+#include "core/gbi.h"
 #include "core/macro_ids.h"
 #include "sequence/texture_load.h"
 
@@ -9,12 +10,6 @@ namespace tessel {
 
 namespace {
 
-constexpr uint32_t VERTEX_BYTES = 16;
-constexpr uint32_t MATRIX_BYTES = 64;
-constexpr uint32_t VIEWPORT_BYTES = 16;
-constexpr uint32_t AMBIENT_BYTES = 8;
-constexpr uint32_t LIGHT_BYTES = 16;
-constexpr uint32_t LOOK_AT_BYTES = 32;
 constexpr uint32_t COLOR_BYTES = 2; // a palette entry
 
 // The byte count of a texture that may be too large for 32 bits, which

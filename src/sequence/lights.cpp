@@ -12,17 +12,11 @@ namespace tessel {
 
 namespace {
 
-constexpr uint32_t LOOK_AT_SIZE = 16;
-
 // Each light's color takes two words at the start of its block: 32 bytes
 // a light in F3D and F3DEX, 24 in F3DEX2; eight lights.
 constexpr uint32_t LIGHT_COLOR_STRIDE = 32;
 constexpr uint32_t LIGHT_COLOR_STRIDE_F3DEX2 = 24;
 constexpr uint32_t LIGHT_COLORS = 8;
-
-// A lights structure: the ambient light, then the directional lights.
-constexpr uint64_t AMBIENT_LIGHT_SIZE = 8;
-constexpr uint64_t DIRECTIONAL_LIGHT_SIZE = 16;
 
 bool is_light_color_word(const macro_rec &rec) { return rec.id == ID_MOVE_WD && rec.arg[MOVE_WD_INDEX] == MW_LIGHTCOL; }
 
@@ -46,7 +40,7 @@ int32_t match_set_lights(macro_rec *rec, int32_t n, uint32_t macro_id, uint32_t 
         return 0;
     uint32_t lights = ambient.arg[LIGHT_ADDRESS];
     for (uint32_t j = 1; j <= k; ++j) {
-        uint64_t address = lights + AMBIENT_LIGHT_SIZE + DIRECTIONAL_LIGHT_SIZE * (j - 1);
+        uint64_t address = lights + uint64_t{AMBIENT_BYTES} + uint64_t{LIGHT_BYTES} * (j - 1);
         if (rec[j].id != ID_SP_LIGHT || rec[j].arg[LIGHT_ADDRESS] != address || rec[j].arg[LIGHT_NUMBER] != j)
             return 0;
     }
@@ -80,7 +74,7 @@ int32_t fold_sp_look_at(macro_rec *rec, int32_t n, const macro_def &)
     if (n < 2 || rec[0].id != ID_SP_LOOK_AT_X || rec[1].id != ID_SP_LOOK_AT_Y)
         return 0;
     uint32_t look_at = rec[0].arg[WORD_VALUE];
-    if (rec[1].arg[WORD_VALUE] != look_at + LOOK_AT_SIZE)
+    if (rec[1].arg[WORD_VALUE] != look_at + LOOK_AT_BYTES / 2)
         return 0;
     int32_t absorbed = fold_run(rec, n, 2, ID_SP_LOOK_AT);
     set_arg(rec, 0, look_at, fmt_structure_address);
