@@ -21,6 +21,7 @@ struct frame {
     const unsigned char *bytes;
     uint64_t commands; // of its segment from its start
     uint64_t walked;   // commands of the list walked so far
+    uint8_t tail;      // the bytes of its segment after its last whole command
     uint32_t object;   // its found_object
     uint32_t list;     // its known_list
     uint32_t visit;    // the visit it makes
@@ -140,6 +141,7 @@ walk_status enter(walker *w, location at, bool restore)
     size_t left;
     f->bytes = bytes_at(*w->mem, at, &left);
     f->commands = left / 8;
+    f->tail = static_cast<uint8_t>(left % 8);
     f->walked = 0;
     f->object = list->object;
     f->list = static_cast<uint32_t>(list - static_cast<known_list *>(vector_at(&w->lists, 0)));
@@ -162,10 +164,16 @@ void leave(walker *w, bool by_branch)
     frame *f = top(w);
     found_object *object = object_at(w, f->object);
     uint64_t size = 8 * f->walked;
+    if (!ends_list(f->last_id)) {
+        object->end = pass_stream_result(f->passes) != 0 ? LIST_STOPPED : LIST_RAN_OFF;
+        // A list that ends before its first record still stands in the
+        // file, with what ended it: the command it cannot read, or the
+        // bytes its segment ends in; the file's status then says so.
+        if (size == 0)
+            size = f->commands != 0 ? 8 : f->tail;
+    }
     if (size > object->size)
         object->size = static_cast<uint32_t>(size);
-    if (!ends_list(f->last_id))
-        object->end = pass_stream_result(f->passes) != 0 ? LIST_STOPPED : LIST_RAN_OFF;
     auto *list = static_cast<known_list *>(vector_at(&w->lists, f->list));
     --list->on_path;
     if (!by_branch) {

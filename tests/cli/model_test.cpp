@@ -111,6 +111,15 @@ const cli_case cases[] = {
      message("warning: segment 5 is not given: 2 addresses not followed"),
      1,
      {RAN_OFF}},
+    // A list that stops at its first command is still listed, and says so.
+    {"list_stops_at_its_first_command",
+     {"--segment", "6=@0", "--follow", "0x06000000"},
+     "// tessel.f3dex: the model of 0x06000000\n\nextern Gfx seg6_dl_06000000[];\n\n"
+     "// 0x06000000 - 0x06000008\nGfx seg6_dl_06000000[] = {\n"
+     "    /* the list stops before a command it cannot read */\n};\n",
+     "",
+     1,
+     {image_bytes({{0, {{0x07000000, 0}}}}, 0x10)}},
     {"symbols_name_objects_and_addresses_not_followed",
      {"--segment", "6=@0", "--follow", "0x06000000", "--symbols", "@1"},
      "// tessel.f3dex: the model of 0x06000000\n\nextern Gfx seg6_dl_06000000[];\n\n"
@@ -241,8 +250,8 @@ TEST(model_example, FileIsTheOneKept)
 {
     std::string dir = TESSEL_EXAMPLES;
     process_setup setup;
-    setup.args = {"--segment", "5=" + dir + "/model.seg5.bin", "--follow", "0x05000000", "--symbols",
-                  dir + "/model.symbols", "--prefix", "model"};
+    setup.args = {"--segment", "5=" + dir + "/model.seg5.bin", "--follow", "0x05000000",
+                  "--symbols", dir + "/model.symbols",         "--prefix", "model"};
     process_result r = run_process(TESSEL_BIN, setup);
     std::ifstream kept(dir + "/model.c");
     std::string expected((std::istreambuf_iterator<char>(kept)), {});

@@ -203,10 +203,10 @@ TEST(Walk, ObjectsAndListsStopAtTheEndOfTheirSegment)
     seg.list(0, {vertex(0x06000010, 32, 0), display_list(0x06000017)});
     walked w = walk(memory_of({{6, &seg}}), {0x06000000});
     ASSERT_EQ(w.status, WALK_DONE);
-    // The list runs off the end; the vertices and the last list are cut
-    // at it.
+    // The list runs off the end; the vertices are cut at it, and the last
+    // list, which has no whole command, holds the byte the segment ends in.
     std::vector<found> expected{
-        {OBJECT_DL, 0x06000000, 24}, {OBJECT_VERTEX, 0x06000010, 8}, {OBJECT_DL, 0x06000017, 0}};
+        {OBJECT_DL, 0x06000000, 24}, {OBJECT_VERTEX, 0x06000010, 8}, {OBJECT_DL, 0x06000017, 1}};
     EXPECT_EQ(w.objects, expected);
     EXPECT_EQ(w.raw[0].end, LIST_RAN_OFF);
     EXPECT_EQ(w.raw[2].end, LIST_RAN_OFF);
@@ -221,6 +221,22 @@ TEST(Walk, AMalformedCommandStopsItsList)
     ASSERT_EQ(w.objects.size(), 2u);
     EXPECT_EQ(w.objects[0], (found{OBJECT_DL, 0x06000000, 8}));
     EXPECT_EQ(w.raw[0].end, LIST_STOPPED);
+}
+
+// A list whose first command cannot be read is still a list, holding that
+// command, and it says that it stopped; so does a called one.
+TEST(Walk, AListThatStopsAtItsFirstCommandIsKept)
+{
+    model_image seg(0x100);
+    seg.list(0, {{0x07000000, 0}}).list(0x10, {display_list(0x06000020), end_display_list()});
+    seg.list(0x20, {{0x07000000, 0}});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000, 0x06000010});
+    ASSERT_EQ(w.status, WALK_DONE);
+    std::vector<found> expected{{OBJECT_DL, 0x06000000, 8}, {OBJECT_DL, 0x06000010, 16}, {OBJECT_DL, 0x06000020, 8}};
+    EXPECT_EQ(w.objects, expected);
+    EXPECT_EQ(w.raw[0].end, LIST_STOPPED);
+    EXPECT_EQ(w.raw[1].end, LIST_ENDED);
+    EXPECT_EQ(w.raw[2].end, LIST_STOPPED);
 }
 
 TEST(Walk, HostileInputsEndAtTheBound)
