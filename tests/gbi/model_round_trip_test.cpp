@@ -199,10 +199,20 @@ struct microcode_encoders {
     command (*look_at_y)(uint32_t);
     command (*light)(uint32_t, uint32_t);
     command_list (*set_lights)(uint32_t, uint32_t);
+    command_list (*texture_rectangle)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
+                                      uint32_t);
 };
 
 command f3d_triangle(uint32_t v0, uint32_t v1, uint32_t v2) { return f3d::triangle(v0, v1, v2); }
 command f3dex_viewport(uint32_t address) { return move_mem(16, 0x80, address); }
+
+// The old Fast3D's rectangle: the coordinates in a gsDPHalf2, the slopes in
+// a gsDPHalfCont.
+command_list old_texture_rectangle(uint32_t ulx, uint32_t uly, uint32_t lrx, uint32_t lry, uint32_t tile, uint32_t s,
+                                   uint32_t t, uint32_t dsdx, uint32_t dtdy)
+{
+    return {tex_rect(ulx, uly, lrx, lry, tile), {op(0xB3), fields(s, t)}, {op(0xB2), fields(dsdx, dtdy)}};
+}
 
 const microcode_encoders fast3d = {"f3d",
                                    TESSEL_BIN_F3D,
@@ -219,7 +229,8 @@ const microcode_encoders fast3d = {"f3d",
                                    look_at_x,
                                    look_at_y,
                                    light,
-                                   set_lights};
+                                   set_lights,
+                                   texture_rectangle};
 const microcode_encoders fast3d_old = {"f3d_old",
                                        TESSEL_BIN_F3D,
                                        "standin_model_f3d.h",
@@ -235,10 +246,11 @@ const microcode_encoders fast3d_old = {"f3d_old",
                                        look_at_x,
                                        look_at_y,
                                        light,
-                                       set_lights};
+                                       set_lights,
+                                       old_texture_rectangle};
 const microcode_encoders f3dex = {
     "f3dex",  TESSEL_BIN, "standin_model.h", nullptr,   {},        display_list, branch_list, end_display_list, vertex,
-    triangle, matrix,     f3dex_viewport,    look_at_x, look_at_y, light,        set_lights};
+    triangle, matrix,     f3dex_viewport,    look_at_x, look_at_y, light,        set_lights,  texture_rectangle};
 const microcode_encoders f3dex2_encoders = {"f3dex2",
                                             TESSEL_BIN_F3DEX2,
                                             "standin_model_f3dex2.h",
@@ -254,13 +266,15 @@ const microcode_encoders f3dex2_encoders = {"f3dex2",
                                             f3dex2::look_at_x,
                                             f3dex2::look_at_y,
                                             f3dex2::light,
-                                            f3dex2::set_lights};
+                                            f3dex2::set_lights,
+                                            f3dex2::texture_rectangle};
 
 // A model of every kind of object, in the microcode's own commands: an
 // entry that calls a list, a list that calls another and branches to a
 // third; vertices loaded whole, in parts and overlapping; a block-loaded
 // CI8 texture with its palette, a tile-loaded RGBA16 texture, a raw tile
-// load and a raw block load whose texture image the caller set; lights by
+// load drawn by a rectangle and a raw block load whose texture image the
+// caller set; lights by
 // gsSPSetLights1 and gsSPSetLights2, single lights and an ambient part
 // inside a lights object and a light alone;
 // a matrix, a viewport and a look-at; and data that no object holds.
@@ -297,8 +311,11 @@ std::string every_object_model(const microcode_encoders &e)
                    set_texture_image(0, 2, 1, 0x06001400), e.display_list(0x06000280), e.end_display_list()});
     put(0, entry);
     put(0x200, {e.triangle(0, 1, 2), e.display_list(0x06000380), e.end_display_list()});
-    put(0x380, {set_texture_image(0, 2, 16, 0x06001C00), set_tile(0, 2, 4, 0, 7, 0), load_tile(7, 0, 0, 15 * 4, 3 * 4),
-                e.end_display_list()});
+    command_list drawn{set_texture_image(0, 2, 16, 0x06001C00), set_tile(0, 2, 4, 0, 7, 0),
+                       load_tile(7, 0, 0, 15 * 4, 3 * 4)};
+    append(drawn, e.texture_rectangle(0x10, 0x20, 0x50, 0x30, 7, 0, 0, 0x400, 0x400));
+    drawn.push_back(e.end_display_list());
+    put(0x380, drawn);
     put(0x280, {e.vertex(0x06000880, 2, 0), e.branch_list(0x06000300)});
     put(0x300, {load_block(7, 0, 0, 63, 0), e.end_display_list()});
     // The lights: an ambient colour and its lights, each with its copy.
