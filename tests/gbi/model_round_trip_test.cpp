@@ -13,6 +13,8 @@
 
 #include "gbi/round_trip.h"
 #include "support/encode.h"
+#include "support/encode_f3d.h"
+#include "support/encode_f3dex2.h"
 
 namespace tessel::test {
 namespace {
@@ -67,7 +69,8 @@ std::string read_file(const std::filesystem::path &p)
 // Writes the image as segment `segment`, lists it from the entries with
 // the program, compiles and links the file, and compares.
 round_trip rebuild(const std::string &stem, const std::string &image, int segment, const std::vector<std::string> &args,
-                   const char *program = TESSEL_BIN, const char *standin = "standin_model.h")
+                   const char *program = TESSEL_BIN, const char *standin = "standin_model.h",
+                   const char *define = nullptr)
 {
     std::filesystem::path dir = std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model";
     std::filesystem::create_directories(dir);
@@ -81,7 +84,9 @@ round_trip rebuild(const std::string &stem, const std::string &image, int segmen
     round_trip r{listed.out, ""};
     if (listed.status != 0)
         return {listed.out, "the program failed: " + std::to_string(listed.status)};
-    std::ofstream(source) << "#include \"" << standin << "\"\n#include \"tessel/gbi_extra.h\"\n" << listed.out;
+    std::ofstream(source) << (define != nullptr ? std::string("#define ") + define + "\n" : std::string())
+                          << "#include \"" << standin << "\"\n#include \"tessel/gbi_extra.h\"\n"
+                          << listed.out;
     process_result compiled =
         run_shell(std::string(CROSS) + "gcc -std=c99 -pedantic-errors -Wall -Wextra -Werror -O0 -G0 -fno-pic " +
                   "-mno-abicalls -fno-common -fdata-sections -I" + quoted(TESSEL_GBI_STANDIN_DIR) + " -I" +
@@ -174,6 +179,198 @@ TEST(model_round_trip, WithWholeTheFileRebuildsTheWholeSegment)
     EXPECT_TRUE(built == image) << "the linked image differs from the segment";
     EXPECT_NE(r.file.find("u8 ship_seg6_unknown_060000C8[] = {"), std::string::npos) << r.file;
 }
+
+// The commands that each microcode encodes in its own way, for images built
+// with that microcode's own lists.
+struct microcode_encoders {
+    const char *name;
+    const char *program;
+    const char *standin;
+    const char *define; // a macro the stand-in header selects its microcode by
+    std::vector<std::string> options;
+    command (*display_list)(uint32_t);
+    command (*branch_list)(uint32_t);
+    command (*end_display_list)();
+    command (*vertex)(uint32_t, uint32_t, uint32_t);
+    command (*triangle)(uint32_t, uint32_t, uint32_t);
+    command (*matrix)(uint32_t, uint32_t);
+    command (*viewport)(uint32_t);
+    command (*look_at_x)(uint32_t);
+    command (*look_at_y)(uint32_t);
+    command (*light)(uint32_t, uint32_t);
+    command_list (*set_lights)(uint32_t, uint32_t);
+    command_list (*texture_rectangle)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
+                                      uint32_t);
+};
+
+command f3d_triangle(uint32_t v0, uint32_t v1, uint32_t v2) { return f3d::triangle(v0, v1, v2); }
+command f3dex_viewport(uint32_t address) { return move_mem(16, 0x80, address); }
+
+// The old Fast3D's rectangle: the coordinates in a gsDPHalf2, the slopes in
+// a gsDPHalfCont.
+command_list old_texture_rectangle(uint32_t ulx, uint32_t uly, uint32_t lrx, uint32_t lry, uint32_t tile, uint32_t s,
+                                   uint32_t t, uint32_t dsdx, uint32_t dtdy)
+{
+    return {tex_rect(ulx, uly, lrx, lry, tile), {op(0xB3), fields(s, t)}, {op(0xB2), fields(dsdx, dtdy)}};
+}
+
+const microcode_encoders fast3d = {"f3d",
+                                   TESSEL_BIN_F3D,
+                                   "standin_model_f3d.h",
+                                   nullptr,
+                                   {},
+                                   display_list,
+                                   branch_list,
+                                   end_display_list,
+                                   f3d::vertex,
+                                   f3d_triangle,
+                                   matrix,
+                                   f3dex_viewport,
+                                   look_at_x,
+                                   look_at_y,
+                                   light,
+                                   set_lights,
+                                   texture_rectangle};
+const microcode_encoders fast3d_old = {"f3d_old",
+                                       TESSEL_BIN_F3D,
+                                       "standin_model_f3d.h",
+                                       "F3D_OLD",
+                                       {"--microcode", "f3d_old"},
+                                       display_list,
+                                       branch_list,
+                                       end_display_list,
+                                       f3d::vertex,
+                                       f3d_triangle,
+                                       matrix,
+                                       f3dex_viewport,
+                                       look_at_x,
+                                       look_at_y,
+                                       light,
+                                       set_lights,
+                                       old_texture_rectangle};
+const microcode_encoders f3dex = {
+    "f3dex",  TESSEL_BIN, "standin_model.h", nullptr,   {},        display_list, branch_list, end_display_list, vertex,
+    triangle, matrix,     f3dex_viewport,    look_at_x, look_at_y, light,        set_lights,  texture_rectangle};
+const microcode_encoders f3dex2_encoders = {"f3dex2",
+                                            TESSEL_BIN_F3DEX2,
+                                            "standin_model_f3dex2.h",
+                                            "F3DEX_GBI_2",
+                                            {},
+                                            f3dex2::display_list,
+                                            f3dex2::branch_list,
+                                            f3dex2::end_display_list,
+                                            f3dex2::vertex,
+                                            f3dex2::triangle,
+                                            f3dex2::matrix,
+                                            f3dex2::viewport,
+                                            f3dex2::look_at_x,
+                                            f3dex2::look_at_y,
+                                            f3dex2::light,
+                                            f3dex2::set_lights,
+                                            f3dex2::texture_rectangle};
+
+// A model of every kind of object, in the microcode's own commands: an
+// entry that calls a list, a list that calls another and branches to a
+// third; vertices loaded whole, in parts and overlapping; a block-loaded
+// CI8 texture with its palette, a tile-loaded RGBA16 texture, a raw tile
+// load drawn by a rectangle and a raw block load whose texture image the
+// caller set; lights by
+// gsSPSetLights1 and gsSPSetLights2, single lights and an ambient part
+// inside a lights object and a light alone;
+// a matrix, a viewport and a look-at; and data that no object holds.
+std::string every_object_model(const microcode_encoders &e)
+{
+    std::string image(0x2000, '\0');
+    for (size_t i = 0x800; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 7 + 3);
+    auto put = [&image](uint32_t offset, const command_list &list) {
+        std::vector<unsigned char> b = to_bytes(list);
+        image.replace(offset, b.size(), std::string(b.begin(), b.end()));
+    };
+    texture_load block;
+    block.timg = 0x06001000;
+    block.fmt = 2;
+    block.siz = 1;
+    block.width = 16;
+    block.height = 16;
+    texture_load tile;
+    tile.timg = 0x06001A00;
+    tile.width = 16;
+    tile.height = 8;
+    tile.lrs = 15;
+    tile.lrt = 7;
+    command_list entry{e.display_list(0x06000200), e.vertex(0x06000800, 8, 0), e.vertex(0x06000840, 4, 0),
+                       e.vertex(0x06000870, 4, 0), e.triangle(0, 1, 2)};
+    append(entry, block_load_run(block));
+    append(entry, tlut_pal16_run(0, 0x06001200));
+    append(entry, tile_load_run(tile));
+    append(entry, e.set_lights(0x06001300, 1));
+    append(entry, e.set_lights(0x06001900, 2));
+    append(entry, {e.light(0x06001308, 1), e.light(0x06001300, 2), e.light(0x06001800, 2), e.matrix(0x06001500, 0),
+                   e.viewport(0x06001700), e.look_at_x(0x06001600), e.look_at_y(0x06001610),
+                   set_texture_image(0, 2, 1, 0x06001400), e.display_list(0x06000280), e.end_display_list()});
+    put(0, entry);
+    put(0x200, {e.triangle(0, 1, 2), e.display_list(0x06000380), e.end_display_list()});
+    command_list drawn{set_texture_image(0, 2, 16, 0x06001C00), set_tile(0, 2, 4, 0, 7, 0),
+                       load_tile(7, 0, 0, 15 * 4, 3 * 4)};
+    append(drawn, e.texture_rectangle(0x10, 0x20, 0x50, 0x30, 7, 0, 0, 0x400, 0x400));
+    drawn.push_back(e.end_display_list());
+    put(0x380, drawn);
+    put(0x280, {e.vertex(0x06000880, 2, 0), e.branch_list(0x06000300)});
+    put(0x300, {load_block(7, 0, 0, 63, 0), e.end_display_list()});
+    // The lights: an ambient colour and its lights, each with its copy.
+    const unsigned char lights[24] = {0x10, 0x20, 0x30, 0, 0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0,
+                                      0x40, 0x50, 0x60, 0, 0x49, 0x49, 0x49, 0, 0,    0,    0,    0};
+    image.replace(0x1300, sizeof lights, reinterpret_cast<const char *>(lights), sizeof lights);
+    image.replace(0x1900, sizeof lights, reinterpret_cast<const char *>(lights), sizeof lights);
+    image.replace(0x1918, 16, reinterpret_cast<const char *>(lights) + 8, 16);
+    // The look-at's two lights and the lone light, whose last four bytes
+    // no initializer sets.
+    for (uint32_t tail : {0x160C, 0x161C, 0x180C})
+        image.replace(tail, 4, 4, '\0');
+    return image;
+}
+
+class model_round_trip_each : public testing::TestWithParam<const microcode_encoders *> {};
+
+TEST_P(model_round_trip_each, EveryObjectRebuildsItsBytes)
+{
+    if (!have_cross_compiler())
+        GTEST_SKIP() << "no " << CROSS << "gcc";
+    const microcode_encoders &e = *GetParam();
+    std::vector<std::string> args = e.options;
+    args.insert(args.end(), {"--follow", "0x06000000"});
+    round_trip r =
+        rebuild(std::string("every_") + e.name, every_object_model(e), 6, args, e.program, e.standin, e.define);
+    EXPECT_EQ(r.problem, "") << r.file;
+    for (const char *expected :
+         {"Gfx seg6_dl_06000300[] = {", "Vtx seg6_vertex_06000800[] = {",
+          "Lights1 seg6_lights_06001300 = gdSPDefLights1(", "Lights2 seg6_lights_06001900 = gdSPDefLights2(",
+          "Light seg6_light_06001800 = {", "// CI8 16 x 16", "// RGBA16 16 x 8", "Mtx seg6_mtx_06001500 = {",
+          "Vp seg6_viewport_06001700 = {", "LookAt seg6_lookat_06001600 = {", "&seg6_lights_06001300.l[0]",
+          "&seg6_lights_06001300.a", "u8 seg6_texture_06001C00[] = {", "u8 seg6_palette_06001200[] = {"})
+        EXPECT_NE(r.file.find(expected), std::string::npos) << expected << "\n" << r.file;
+}
+
+TEST_P(model_round_trip_each, WithWholeTheFileRebuildsTheWholeSegment)
+{
+    if (!have_cross_compiler())
+        GTEST_SKIP() << "no " << CROSS << "gcc";
+    const microcode_encoders &e = *GetParam();
+    std::string image = every_object_model(e), stem = std::string("every_whole_") + e.name;
+    std::vector<std::string> args = e.options;
+    args.insert(args.end(), {"--follow", "0x06000000", "--whole", "--prefix", "ship"});
+    round_trip r = rebuild(stem, image, 6, args, e.program, e.standin, e.define);
+    EXPECT_EQ(r.problem, "") << r.file;
+    std::string built = read_file(std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / (stem + ".out"));
+    EXPECT_TRUE(built == image) << "the linked image differs from the segment\n" << r.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(microcodes, model_round_trip_each,
+                         testing::Values(&fast3d, &fast3d_old, &f3dex, &f3dex2_encoders),
+                         [](const testing::TestParamInfo<const microcode_encoders *> &info) {
+                             return std::string(info.param->name);
+                         });
 
 } // namespace
 } // namespace tessel::test
