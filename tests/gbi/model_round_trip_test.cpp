@@ -115,6 +115,34 @@ round_trip rebuild(const std::string &stem, const std::string &image, int segmen
     return r;
 }
 
+// A segment of 0x2000 bytes for a model image: zero where its lists go,
+// and bytes that are not zero from 0x800 on, where its data goes.
+std::string model_segment()
+{
+    std::string image(0x2000, '\0');
+    for (size_t i = 0x800; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 7 + 3);
+    return image;
+}
+
+void put_list(std::string *image, uint32_t offset, const command_list &list)
+{
+    std::vector<unsigned char> b = to_bytes(list);
+    image->replace(offset, b.size(), std::string(b.begin(), b.end()));
+}
+
+// The block load of a CI8 texture of 16 x 16 at 0x06001000.
+texture_load ci8_texture_block()
+{
+    texture_load block;
+    block.timg = 0x06001000;
+    block.fmt = 2;
+    block.siz = 1;
+    block.width = 16;
+    block.height = 16;
+    return block;
+}
+
 // A small model: an entry that calls one list and branches to another,
 // vertices loaded whole, in parts and overlapping, folded texture and
 // palette loads, a raw block load whose texture image another list sets,
@@ -122,19 +150,9 @@ round_trip rebuild(const std::string &stem, const std::string &image, int segmen
 // holds between them.
 std::string small_model()
 {
-    std::string image(0x2000, '\0');
-    for (size_t i = 0x800; i < image.size(); ++i)
-        image[i] = static_cast<char>(i * 7 + 3);
-    auto put = [&image](uint32_t offset, const command_list &list) {
-        std::vector<unsigned char> b = to_bytes(list);
-        image.replace(offset, b.size(), std::string(b.begin(), b.end()));
-    };
-    texture_load block;
-    block.timg = 0x06001000;
-    block.fmt = 2;
-    block.siz = 1;
-    block.width = 16;
-    block.height = 16;
+    std::string image = model_segment();
+    auto put = [&image](uint32_t offset, const command_list &list) { put_list(&image, offset, list); };
+    texture_load block = ci8_texture_block();
     command_list entry;
     for (const command_list &run : {command_list{display_list(0x06000200), vertex(0x06000800, 8, 0),
                                                  vertex(0x06000840, 4, 0), vertex(0x06000870, 4, 0)},
@@ -280,19 +298,9 @@ const microcode_encoders f3dex2_encoders = {"f3dex2",
 // a matrix, a viewport and a look-at; and data that no object holds.
 std::string every_object_model(const microcode_encoders &e)
 {
-    std::string image(0x2000, '\0');
-    for (size_t i = 0x800; i < image.size(); ++i)
-        image[i] = static_cast<char>(i * 7 + 3);
-    auto put = [&image](uint32_t offset, const command_list &list) {
-        std::vector<unsigned char> b = to_bytes(list);
-        image.replace(offset, b.size(), std::string(b.begin(), b.end()));
-    };
-    texture_load block;
-    block.timg = 0x06001000;
-    block.fmt = 2;
-    block.siz = 1;
-    block.width = 16;
-    block.height = 16;
+    std::string image = model_segment();
+    auto put = [&image](uint32_t offset, const command_list &list) { put_list(&image, offset, list); };
+    texture_load block = ci8_texture_block();
     texture_load tile;
     tile.timg = 0x06001A00;
     tile.width = 16;
