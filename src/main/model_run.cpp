@@ -21,16 +21,16 @@ namespace {
 constexpr size_t OUTPUT_BUFFER = 1 << 22;
 constexpr size_t OUTPUT_BLOCK = 1 << 17;
 
-struct segment_spec {
+struct segment_source {
     int number;
-    const char *path; // owned by the spec's copy of the text
+    const char *path; // owned by the copy of the --segment text
     int32_t offset;
 };
 
-// Reads N=FILE[@OFFSET] into spec, FILE ending at the last '@' that a
+// Reads N=FILE[@OFFSET] into source, FILE ending at the last '@' that a
 // number follows; text is copied to held, which the path points into.
 // 0, or -1 after the diagnostic.
-int parse_segment(const char *program, const char *text, char *held, segment_spec *spec)
+int parse_segment(const char *program, const char *text, char *held, segment_source *source)
 {
     const char *equals = std::strchr(text, '=');
     int32_t number = 0;
@@ -40,14 +40,14 @@ int parse_segment(const char *program, const char *text, char *held, segment_spe
         return -1;
     }
     std::strcpy(held, equals + 1);
-    spec->number = number;
-    spec->path = held;
-    spec->offset = 0;
+    source->number = number;
+    source->path = held;
+    source->offset = 0;
     char *at = std::strrchr(held, '@');
-    if (at != nullptr && at != held && parse_number(at + 1, &spec->offset) == 0)
+    if (at != nullptr && at != held && parse_number(at + 1, &source->offset) == 0)
         *at = '\0';
     else
-        spec->offset = 0;
+        source->offset = 0;
     return 0;
 }
 
@@ -56,23 +56,23 @@ int parse_segment(const char *program, const char *text, char *held, segment_spe
 int load_segments(const char *program, const options &opts, vector (&bytes)[SEGMENT_COUNT], memory *mem)
 {
     auto *texts = reinterpret_cast<const char *const *>(opts.segments.begin);
-    segment_spec specs[SEGMENT_COUNT];
+    segment_source sources[SEGMENT_COUNT];
     char *held[SEGMENT_COUNT] = {};
     int status = 0;
     for (uint64_t i = 0; i < opts.segments.size && status == 0; ++i) {
         char *copy = static_cast<char *>(std::malloc(std::strlen(texts[i]) + 1));
-        segment_spec spec;
+        segment_source source;
         if (copy == nullptr) {
             std::fprintf(stderr, "%s: out of memory\n", program);
             status = -1;
-        } else if (parse_segment(program, texts[i], copy, &spec) != 0) {
+        } else if (parse_segment(program, texts[i], copy, &source) != 0) {
             status = -1;
-        } else if (held[spec.number] != nullptr) {
-            std::fprintf(stderr, "%s: segment %d is given twice\n", program, spec.number);
+        } else if (held[source.number] != nullptr) {
+            std::fprintf(stderr, "%s: segment %d is given twice\n", program, source.number);
             status = -1;
         } else {
-            held[spec.number] = copy;
-            specs[spec.number] = spec;
+            held[source.number] = copy;
+            sources[source.number] = source;
             copy = nullptr;
         }
         std::free(copy);
@@ -80,7 +80,7 @@ int load_segments(const char *program, const options &opts, vector (&bytes)[SEGM
     for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n) {
         if (held[n] == nullptr)
             continue;
-        status = load_bytes(program, &bytes[n], specs[n].path, specs[n].offset);
+        status = load_bytes(program, &bytes[n], sources[n].path, sources[n].offset);
         mem->segments[n] = {bytes[n].begin, bytes[n].size, true};
     }
     for (char *copy : held)
