@@ -10,7 +10,6 @@
 #include "main/load.h"
 #include "main/model_file.h"
 #include "main/output.h"
-#include "main/symbol_file.h"
 #include "model/objects.h"
 #include "model/walk.h"
 
@@ -88,36 +87,6 @@ int load_segments(const char *program, const options &opts, vector (&bytes)[SEGM
     return status;
 }
 
-// The entries of the symbol files, which were read and checked before, for
-// the references of the addresses that no object holds; texts holds each
-// file's bytes, which the names point into. 0, or -1 after the diagnostic.
-int read_user_symbols(const char *program, const options &opts, vector *texts, vector *entries)
-{
-    auto *paths = reinterpret_cast<const char *const *>(opts.symbol_files.begin);
-    for (uint64_t i = 0; i < opts.symbol_files.size; ++i) {
-        auto *text = static_cast<vector *>(vector_push_back(texts, 1, nullptr));
-        if (text == nullptr) {
-            std::fprintf(stderr, "%s: out of memory\n", program);
-            return -1;
-        }
-        vector_init(text, 1);
-        if (load_bytes(program, text, paths[i], 0) != 0)
-            return -1;
-    }
-    auto *text = reinterpret_cast<const vector *>(texts->begin);
-    for (uint64_t i = 0; i < texts->size; ++i) {
-        size_t bad_line = 0;
-        int status = parse_symbols(reinterpret_cast<const char *>(text[i].begin), text[i].size, entries, &bad_line);
-        if (status > 0)
-            std::fprintf(stderr, "%s: %s:%zu: bad symbol line\n", program, paths[i], bad_line);
-        else if (status < 0)
-            std::fprintf(stderr, "%s: out of memory\n", program);
-        if (status != 0)
-            return -1;
-    }
-    return 0;
-}
-
 void warn_overlap(void *context, const char *later, const char *first)
 {
     std::fprintf(stderr, "%s: warning: %s overlaps %s, which keeps its bytes\n", static_cast<const char *>(context),
@@ -161,7 +130,7 @@ int write_file(const char *program, const model_file &file, const symbol_table &
 
 } // namespace
 
-int run_model(const char *program, const options &opts, const disasm_options &listing_opts,
+int run_model(const char *program, const options &opts, const disasm_options &listing_opts, const vector &user_symbols,
               const run_settings &settings)
 {
     vector bytes[SEGMENT_COUNT];
@@ -196,22 +165,13 @@ int run_model(const char *program, const options &opts, const disasm_options &li
                     style,
                     opts.prefix,
                     opts.whole};
-    vector texts, user;
-    vector_init(&texts, sizeof(vector));
-    vector_init(&user, sizeof(symbol_entry));
-    if (status == 0)
-        status = read_user_symbols(program, opts, &texts, &user);
-    if (status == 0 && build_references(file, &user, &references) != 0) {
+    if (status == 0 && build_references(file, &user_symbols, &references) != 0) {
         std::fprintf(stderr, "%s: out of memory\n", program);
         status = -1;
     }
     if (status == 0)
         status = write_file(program, file, references, settings);
     symbol_table_free(&references);
-    vector_free(&user);
-    for (uint64_t i = 0; i < texts.size; ++i)
-        vector_free(reinterpret_cast<vector *>(texts.begin) + i);
-    vector_free(&texts);
     model_objects_free(&objects);
     walk_result_free(&walk);
     for (vector &v : bytes)

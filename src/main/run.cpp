@@ -104,6 +104,25 @@ int check_name(const char *program, const options &opts)
     return -1;
 }
 
+// The table of the symbol files; the model mode keeps their entries in
+// files too, for the references of its file. 0, or -1 after the
+// diagnostic.
+int read_symbols(const char *program, const options &opts, symbol_files *files, symbol_table *symbols)
+{
+    auto *paths = static_cast<const char *const *>(static_cast<void *>(opts.symbol_files.begin));
+    size_t count = opts.symbol_files.size;
+    if (!model_mode(opts))
+        return load_symbol_files(symbols, paths, count, program);
+    if (load_symbol_entries(files, paths, count, program) != 0)
+        return -1;
+    if (symbol_table_build(symbols, static_cast<const symbol_entry *>(static_cast<void *>(files->entries.begin)),
+                           files->entries.size) != 0) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int run_with(const microcode &ucode, int argc, char **argv, const run_settings &settings)
@@ -115,12 +134,12 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
         parsed = check_name(program, opts);
     symbol_table symbols;
     symbol_table_init(&symbols);
+    symbol_files files;
+    symbol_files_init(&files);
     // The symbols are read before any input, and their errors end the run
     // before anything is listed.
     if (parsed == 0)
-        parsed =
-            load_symbol_files(&symbols, static_cast<const char *const *>(static_cast<void *>(opts.symbol_files.begin)),
-                              opts.symbol_files.size, program);
+        parsed = read_symbols(program, opts, &files, &symbols);
     int status = parsed > 0 ? 0 : -1;
     if (parsed == 0) {
         // The options hold for the whole listing, which begins while loading;
@@ -128,9 +147,10 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
         const microcode *listed = opts.microcode != nullptr ? find_microcode(opts.microcode) : &ucode;
         disasm_options listing_opts{listed, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors,
                                     symbols.count != 0 ? &symbols : nullptr};
-        status = model_mode(opts) ? run_model(program, opts, listing_opts, settings)
+        status = model_mode(opts) ? run_model(program, opts, listing_opts, files.entries, settings)
                                   : list_input(program, opts, listing_opts, argc, argv, settings);
     }
+    symbol_files_free(&files);
     symbol_table_free(&symbols);
     options_free(&opts);
     return status;

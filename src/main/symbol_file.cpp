@@ -385,41 +385,60 @@ int open_text(file_text *f, const char *path, symbol_files_result *result)
 
 } // namespace
 
-symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count)
+void symbol_files_init(symbol_files *f)
 {
-    vector texts, entries;
-    vector_init(&texts, sizeof(file_text));
-    vector_init(&entries, sizeof(symbol_entry));
+    vector_init(&f->texts, sizeof(file_text));
+    vector_init(&f->entries, sizeof(symbol_entry));
+}
+
+void symbol_files_free(symbol_files *f)
+{
+    auto *text = reinterpret_cast<file_text *>(f->texts.begin);
+    for (uint64_t i = 0; i < f->texts.size; ++i)
+        file_text_free(&text[i]);
+    vector_free(&f->texts);
+    vector_free(&f->entries);
+}
+
+symbol_files_result read_symbol_entries(symbol_files *f, const char *const *paths, size_t count)
+{
     symbol_files_result result{0, 0, 0, 0};
     // Every file is found before any is read.
     for (size_t i = 0; result.status == 0 && i < count; ++i) {
         result.file = i;
-        auto *text = static_cast<file_text *>(vector_push_back(&texts, 1, nullptr));
+        auto *text = static_cast<file_text *>(vector_push_back(&f->texts, 1, nullptr));
         if (text == nullptr)
             result = {-2, i, 0, 0};
         else
             open_text(text, paths[i], &result);
     }
-    auto *text = reinterpret_cast<file_text *>(texts.begin);
+    auto *text = reinterpret_cast<file_text *>(f->texts.begin);
     for (size_t i = 0; result.status == 0 && i < count; ++i) {
         size_t bad_line = 0;
-        int status = parse_symbols(text[i].begin, text[i].length, &entries, &bad_line);
+        int status = parse_symbols(text[i].begin, text[i].length, &f->entries, &bad_line);
         if (status != 0)
             result = {status > 0 ? 1 : -2, i, bad_line, 0};
     }
-    if (result.status == 0 &&
-        symbol_table_build(t, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size) != 0)
-        result = {-2, 0, 0, 0};
-    for (size_t i = 0; i < texts.size; ++i)
-        file_text_free(&text[i]);
-    vector_free(&texts);
-    vector_free(&entries);
     return result;
 }
 
-int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, const char *program)
+symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count)
 {
-    symbol_files_result r = read_symbol_files(t, paths, count);
+    symbol_files f;
+    symbol_files_init(&f);
+    symbol_files_result result = read_symbol_entries(&f, paths, count);
+    if (result.status == 0 &&
+        symbol_table_build(t, reinterpret_cast<const symbol_entry *>(f.entries.begin), f.entries.size) != 0)
+        result = {-2, 0, 0, 0};
+    symbol_files_free(&f);
+    return result;
+}
+
+namespace {
+
+// Prints the diagnostic of a failed reading; -1, or 0 when it did not fail.
+int report(const symbol_files_result &r, const char *const *paths, const char *program)
+{
     if (r.status == 1)
         std::fprintf(stderr, "%s: %s:%zu: bad symbol line\n", program, paths[r.file], r.line);
     else if (r.status == -1)
@@ -427,6 +446,18 @@ int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, c
     else if (r.status == -2)
         std::fprintf(stderr, "%s: out of memory\n", program);
     return r.status == 0 ? 0 : -1;
+}
+
+} // namespace
+
+int load_symbol_files(symbol_table *t, const char *const *paths, size_t count, const char *program)
+{
+    return report(read_symbol_files(t, paths, count), paths, program);
+}
+
+int load_symbol_entries(symbol_files *f, const char *const *paths, size_t count, const char *program)
+{
+    return report(read_symbol_entries(f, paths, count), paths, program);
 }
 
 } // namespace tessel

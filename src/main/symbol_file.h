@@ -25,6 +25,24 @@ struct symbol_files_result {
     int error;
 };
 
+// The texts of symbol files and their symbols, whose names point into the
+// texts.
+struct symbol_files {
+    vector texts;
+    vector entries; // symbol_entry, in file order
+};
+
+void symbol_files_init(symbol_files *f);
+void symbol_files_free(symbol_files *f);
+
+// Reads the count files at paths in order and appends their symbols to
+// f's entries, printing nothing.
+symbol_files_result read_symbol_entries(symbol_files *f, const char *const *paths, size_t count);
+
+// The same, printing the diagnostic (program as its first word) and
+// returning -1 on any failure; 0 otherwise.
+int load_symbol_entries(symbol_files *f, const char *const *paths, size_t count, const char *program);
+
 // Reads the count files at paths in order and builds the table of all
 // their symbols, printing nothing.
 symbol_files_result read_symbol_files(symbol_table *t, const char *const *paths, size_t count);
