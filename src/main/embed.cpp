@@ -14,10 +14,10 @@
 #include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/microcode.h"
-#include "core/pass_stream.h"
 #include "core/symbol_types.h"
 #include "core/symbols.h"
 #include "core/vector.h"
+#include "main/embed_passes.h"
 #include "main/embed_shared.h"
 #include "main/listing.h"
 #include "main/symbol_file.h"
@@ -104,31 +104,6 @@ uint32_t read_be32(const unsigned char *p)
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-// The records of a whole buffer and the number of commands they cover;
-// false when memory ran out. The passes read every command given, as
-// many as there are.
-bool run_passes(const disasm_options &opts, const unsigned char *bytes, uint64_t commands, vector *records,
-                uint64_t *covered, int32_t *status)
-{
-    auto *s = new (std::nothrow) pass_stream;
-    if (s == nullptr)
-        return false;
-    pass_stream_init(s, opts);
-    bool fits = true;
-    uint64_t n = 0;
-    while (const macro_rec *rec = pass_stream_next(s, bytes, commands, true)) {
-        if (vector_push_back(records, 1, rec) == nullptr) {
-            fits = false;
-            break;
-        }
-        n += static_cast<uint64_t>(rec->n_gfx);
-    }
-    *covered = n;
-    *status = !fits ? -1 : pass_stream_why(*s, true) == STREAM_ENDED ? pass_stream_result(*s) : -2;
-    delete s;
-    return fits;
-}
-
 // The list's own copies of the records and of the words of the commands
 // they cover; false when memory ran out.
 bool keep(const vector &records, const disasm_options &opts, const unsigned char *bytes, uint64_t covered,
@@ -178,15 +153,15 @@ error disassemble(const unsigned char *bytes, std::size_t size, const disassembl
                         names != nullptr ? &names->table : nullptr};
     vector records;
     vector_init(&records, sizeof(macro_rec));
-    uint64_t covered = 0;
-    int32_t status = 0;
-    bool kept = run_passes(opts, bytes, commands, &records, &covered, &status) && status >= 0 &&
-                keep(records, opts, bytes, covered, out, names);
+    passes_outcome passes = run_passes(
+        opts, bytes, commands, [&](const macro_rec &rec) { return vector_push_back(&records, 1, &rec) != nullptr; });
+    uint64_t covered = passes.covered;
+    bool kept = passes.status >= 0 && keep(records, opts, bytes, covered, out, names);
     vector_free(&records);
     if (!kept)
-        return status == -2 ? error::internal : error::out_of_memory;
-    result->status = status;
-    if (status == 1 && covered < commands) {
+        return passes.status == -2 ? error::internal : error::out_of_memory;
+    result->status = passes.status;
+    if (passes.status == 1 && covered < commands) {
         // Without -i the list ends before the command that breaks it.
         result->stopped = true;
         result->stopped_offset = 8 * covered;
