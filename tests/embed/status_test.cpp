@@ -3,6 +3,7 @@
 // reference kinds and the version.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include <tessel/model.h>
 #include <tessel/tessel.h>
 
+#include "core/macro.h"
+#include "core/vector.h"
 #include "support/encode.h"
 
 namespace {
@@ -121,6 +124,32 @@ TEST(embed_status, FaultsAreNamed)
     EXPECT_EQ(tessel::describe(list, 0, nullptr), error::null_argument);
     EXPECT_EQ(tessel::describe(list, 1, &info), error::bad_index);
     EXPECT_EQ(tessel::describe(tessel::record_list{}, 0, &info), error::bad_index);
+}
+
+// The storage of the records cannot grow past its first few records.
+struct failing_growth {
+    static void *grow(void *block, std::size_t bytes)
+    {
+        return bytes <= 4 * sizeof(tessel::macro_rec) ? std::realloc(block, bytes) : nullptr;
+    }
+    failing_growth() { tessel::vector_realloc = grow; }
+    ~failing_growth() { tessel::vector_realloc = std::realloc; }
+};
+
+TEST(embed_status, RunningOutOfMemoryIsNamedAndLeavesTheListEmpty)
+{
+    en::command_list commands(100, en::pipe_sync());
+    std::vector<unsigned char> bytes = en::to_bytes(commands);
+    tessel::record_list list;
+    tessel::listing_result result;
+    ASSERT_EQ(tessel::disassemble(bytes.data(), 8, {}, &list, &result), error::none);
+    ASSERT_EQ(list.size(), 1u);
+    failing_growth failing;
+    EXPECT_EQ(tessel::disassemble(bytes.data(), bytes.size(), {}, &list, &result), error::out_of_memory);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(tessel::disassemble_buffer(bytes.data(), bytes.size(), {}, &list), -1);
+    EXPECT_EQ(tessel::disassemble(bytes.data(), 8, {}, &list, &result), error::none);
+    EXPECT_EQ(list.size(), 1u);
 }
 
 TEST(embed_status, ModelFaultsAreNamed)
