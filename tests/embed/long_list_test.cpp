@@ -14,8 +14,15 @@
 
 namespace {
 
+// The sanitizers make two billion commands far too slow.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool INSTRUMENTED = true; // far too slow for two billion commands
+constexpr bool INSTRUMENTED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool INSTRUMENTED = true;
+#else
+constexpr bool INSTRUMENTED = false;
+#endif
 #else
 constexpr bool INSTRUMENTED = false;
 #endif
