@@ -52,7 +52,7 @@ enum class model_status {
     entry_outside, // an entry outside every segment given
     bound,         // the walk went past its bound
     out_of_memory,
-    null_argument, // entries null with a count above 0
+    null_argument, // segments or entries null with a count above 0
     bad_microcode, // options.listing.microcode outside the list
 };
 

@@ -167,6 +167,7 @@ TEST(embed_status, ModelFaultsAreNamed)
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, &outside, 1, {})), error::entry_outside);
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, &entry, 1, tight)), error::bound);
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, nullptr, 1, {})), error::null_argument);
+    EXPECT_EQ(tessel::error_of(m.build(nullptr, 1, &entry, 1, {})), error::null_argument);
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, &entry, 1, bad)), error::bad_microcode);
     EXPECT_EQ(tessel::error_of(tessel::model_status::out_of_memory), error::out_of_memory);
 
