@@ -171,7 +171,7 @@ const char *format_pixel(texture_format format, const texture_palette *palette, 
     if (texture_is_indexed(format)) {
         int index = find_color(format, palette, rgba);
         if (index < 0)
-            return palette != nullptr ? "is not in the palette" : "is not a grey of the ramp without a palette";
+            return palette != nullptr ? "is not in the palette" : "is not in the grey ramp";
         pixel[0] = static_cast<unsigned char>(index);
     } else if (channels == 4) {
         std::memcpy(pixel, rgba, 4);
