@@ -1,5 +1,7 @@
 // The two directions of tessel.texture: a picture's bytes into a C include
 // file or a binary file, and a file of bytes into a picture.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,9 @@ int write_output(const texture_job &job, const png_texture &texture)
     std::FILE *file = std::fopen(job.out, "wb");
     if (file == nullptr)
         return texture_failure("%s: cannot write: %s", job.out, std::strerror(errno));
+    // A file cut short is removed; a device or a pipe is no file to remove.
+    struct stat info;
+    bool regular = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
     if (job.binary)
         std::fwrite(texture.bytes, 1, texture.size, file);
     else
@@ -52,7 +57,8 @@ int write_output(const texture_job &job, const png_texture &texture)
     }
     if (written)
         return 0;
-    std::remove(job.out);
+    if (regular)
+        std::remove(job.out);
     return texture_failure("%s: cannot write: %s", job.out, std::strerror(error));
 }
 
