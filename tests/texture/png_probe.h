@@ -25,20 +25,41 @@ struct png_probe {
     std::vector<unsigned char> samples;
 };
 
+// The bytes of a file, which libpng reads from memory.
+struct png_source {
+    std::string bytes;
+    size_t at = 0;
+};
+
+inline void read_source(png_structp png, png_bytep data, size_t length)
+{
+    auto *source = static_cast<png_source *>(png_get_io_ptr(png));
+    if (source->bytes.size() - source->at < length)
+        png_error(png, "the file ends inside the picture");
+    source->bytes.copy(reinterpret_cast<char *>(data), length, source->at);
+    source->at += length;
+}
+
 inline png_probe probe_png(const std::string &path)
 {
     png_probe probe;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return probe;
+    png_source source;
+    {
+        std::FILE *file = std::fopen(path.c_str(), "rb");
+        if (file == nullptr)
+            return probe;
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
+            source.bytes.append(chunk, n);
+        std::fclose(file);
+    }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
         return png_probe{};
     }
-    png_init_io(png, file);
+    png_set_read_fn(png, &source, read_source);
     png_read_info(png, info);
     probe.width = png_get_image_width(png, info);
     probe.height = png_get_image_height(png, info);
@@ -63,7 +84,6 @@ inline png_probe probe_png(const std::string &path)
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
     probe.ok = true;
     return probe;
 }
@@ -81,19 +101,23 @@ struct png_picture {
     const png_color_16 *transparent = nullptr; // tRNS of a grey or RGB picture
 };
 
+inline void write_sink(png_structp png, png_bytep data, size_t length)
+{
+    static_cast<std::string *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), length);
+}
+
+inline void flush_sink(png_structp) {}
+
 inline bool write_test_png(const std::string &path, const png_picture &p)
 {
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
+    std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, write_sink, flush_sink);
     png_set_IHDR(png, info, p.width, p.height, p.bit_depth, p.color_type,
                  p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -113,7 +137,11 @@ inline bool write_test_png(const std::string &path, const png_picture &p)
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    return std::fclose(file) == 0 && written;
 }
 
 } // namespace tessel::test
