@@ -381,5 +381,16 @@ TEST(TexturePng, PalettePicturesAreRgba16OrIa16ByTheirColours)
     EXPECT_EQ(error.message, dir / "big.png" + ": a palette of 272 colours (17 x 16): it must have 1 to 256");
 }
 
+TEST(TexturePng, TheREADMEsPictureIsTheSampleModelsTexture)
+{
+    // model_texture: 32 x 32 rgba16 texels at 0x05001000 of segment 5.
+    std::string segment = test::read_file(std::string(TESSEL_SOURCE_DIR) + "/examples/model.seg5.bin");
+    ASSERT_GE(segment.size(), 0x1800u);
+    bytes texture(segment.begin() + 0x1000, segment.begin() + 0x1800);
+    std::string picture = std::string(TESSEL_SOURCE_DIR) + "/docs/model_texture.rgba16.png";
+    expect_picture(picture, TEXTURE_RGBA16, 32, 32, texture);
+    EXPECT_EQ(read_back(picture, TEXTURE_RGBA16, nullptr, 32, 32), texture);
+}
+
 } // namespace
 } // namespace tessel
