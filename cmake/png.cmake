@@ -24,14 +24,16 @@ elseif(TESSEL_PNG)
 endif()
 
 set(TESSEL_EXTRA_PROGRAMS)
+# TESSEL_SOURCES, which the fuzz targets build again, gets the same files.
 if(TESSEL_HAVE_PNG)
-  target_sources(tessel_core PRIVATE
-    ${PROJECT_SOURCE_DIR}/src/texture/png_read.cpp
-    ${PROJECT_SOURCE_DIR}/src/texture/png_write.cpp)
+  set(png_sources ${PROJECT_SOURCE_DIR}/src/texture/png_read.cpp ${PROJECT_SOURCE_DIR}/src/texture/png_write.cpp)
+  target_sources(tessel_core PRIVATE ${png_sources})
+  list(APPEND TESSEL_SOURCES ${png_sources})
   target_link_libraries(tessel_core PRIVATE PNG::PNG)
   add_executable(tessel.texture ${PROJECT_SOURCE_DIR}/src/main/texture_main.cpp)
   target_link_libraries(tessel.texture PRIVATE tessel_core)
   list(APPEND TESSEL_EXTRA_PROGRAMS tessel.texture)
 else()
   target_sources(tessel_core PRIVATE ${PROJECT_SOURCE_DIR}/src/texture/png_absent.cpp)
+  list(APPEND TESSEL_SOURCES ${PROJECT_SOURCE_DIR}/src/texture/png_absent.cpp)
 endif()

@@ -83,6 +83,9 @@ int read_picture(std::FILE *file, bool keep_indices, picture_in *picture, png_fa
     png_read_info(png, info);
     picture->width = png_get_image_width(png, info);
     picture->height = png_get_image_height(png, info);
+    if (uint64_t{picture->width} * picture->height > MAX_PICTURE_PIXELS)
+        png_fail(png, "a picture of %u x %u pixels: at most %llu pixels are read", picture->width, picture->height,
+                 static_cast<unsigned long long>(MAX_PICTURE_PIXELS));
     set_transformations(png, info, keep_indices, picture);
     size_t row_bytes = png_get_rowbytes(png, info);
     picture->pixels = static_cast<unsigned char *>(std::malloc(row_bytes * picture->height));

@@ -13,8 +13,11 @@
 
 namespace tessel {
 
-// The longest side of a picture either way.
+// The longest side of a picture either way, and the most pixels: a
+// picture's header alone could ask for gigabytes, and no texture is near
+// 4096 x 4096.
 inline constexpr uint32_t MAX_PICTURE_SIDE = 65536;
+inline constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t{1} << 24;
 
 struct png_failure {
     const char *path;

@@ -99,7 +99,8 @@ bool texture_png_supported();
 // palette is unused for the other formats. bytes holds
 // texture_byte_size(format, width, height) bytes. 0, or -1 with error
 // filled (the file cannot be written, an index is beyond the palette,
-// width or height 0 or above 65536, out of memory).
+// width or height 0 or above 65536, more than 16777216 (4096 x 4096)
+// pixels, out of memory).
 int write_png(const char *path, texture_format format, uint32_t width, uint32_t height, const unsigned char *bytes,
               const texture_palette *palette, texture_error *error);
 
@@ -118,8 +119,9 @@ struct png_texture {
 // picture keeps its indices; any other is matched colour by colour
 // against the palette (or with palette null the grey ramp write_png
 // writes), the first entry of a colour winning. 0, or -1 with error
-// filled: the file cannot be read, is not a PNG, or holds a pixel that the
-// format cannot hold, the first such named by x, y and its value.
+// filled: the file cannot be read, is not a PNG, is larger than write_png
+// writes, or holds a pixel that the format cannot hold, the first such
+// named by x, y and its value.
 int read_png(const char *path, texture_format format, const texture_palette *palette, png_texture *out,
              texture_error *error);
 

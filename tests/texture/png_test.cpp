@@ -4,6 +4,8 @@
 // refuses the others with the first pixel named.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -317,6 +319,53 @@ TEST(TexturePng, PixelsTheFormatCannotHoldAreRefusedAndTheFirstNamed)
     }
 }
 
+// A PNG file of an 8-bit grey picture's header and an empty IDAT chunk:
+// enough for the reader to learn the size.
+std::string picture_header(uint32_t width, uint32_t height)
+{
+    auto chunk = [](const std::string &type, const std::string &data) {
+        std::string body = type + data;
+        uLong crc = crc32(0, reinterpret_cast<const Bytef *>(body.data()), static_cast<uInt>(body.size()));
+        auto be32 = [](uint32_t v) {
+            return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                               static_cast<char>(v)};
+        };
+        return be32(static_cast<uint32_t>(data.size())) + body + be32(static_cast<uint32_t>(crc));
+    };
+    std::string ihdr;
+    for (uint32_t v : {width, height})
+        for (int s = 24; s >= 0; s -= 8)
+            ihdr += static_cast<char>(v >> s);
+    ihdr += std::string{8, 0, 0, 0, 0}; // depth 8, grey, no interlacing
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", "");
+}
+
+TEST(TexturePng, PicturesLargerThanAnyTextureAreRefusedBeforeTheirPixels)
+{
+    scratch_dir dir;
+    png_texture t;
+    texture_error error{};
+    std::string path = dir / "huge.png";
+    test::write_file(path, picture_header(65536, 65536));
+    EXPECT_EQ(read_png(path.c_str(), TEXTURE_I8, nullptr, &t, &error), -1);
+    EXPECT_EQ(error.message, path + ": a picture of 65536 x 65536 pixels: at most 16777216 pixels are read");
+    // Beyond the side that libpng is told of.
+    test::write_file(path, picture_header(65537, 1));
+    EXPECT_EQ(read_png(path.c_str(), TEXTURE_I8, nullptr, &t, &error), -1);
+    EXPECT_EQ(std::string(error.message).rfind(path + ": bad PNG file: ", 0), 0u) << error.message;
+    // 4096 x 4096 is the most: read, it runs out of pixels; one row more
+    // is not written.
+    test::write_file(path, picture_header(4096, 4096));
+    EXPECT_EQ(read_png(path.c_str(), TEXTURE_I8, nullptr, &t, &error), -1);
+    EXPECT_EQ(error.message, path + ": the file ends inside the picture");
+    const bytes one(1);
+    std::string out = dir / "out.png";
+    EXPECT_EQ(write_png(out.c_str(), TEXTURE_I8, 4096, 4097, one.data(), nullptr, &error), -1);
+    EXPECT_EQ(error.message,
+              out + ": a picture of 4096 x 4097 pixels: each side must be 1 to 65536, and the pixels at most 16777216");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST(TexturePng, FilesThatCannotBeReadOrWritten)
 {
     scratch_dir dir;
@@ -345,7 +394,8 @@ TEST(TexturePng, FilesThatCannotBeReadOrWritten)
     EXPECT_EQ(error.message, nowhere + ": cannot write: No such file or directory");
     std::string out = dir / "out.png";
     EXPECT_EQ(write_png(out.c_str(), TEXTURE_I8, 0, 4, b.data(), nullptr, &error), -1);
-    EXPECT_EQ(error.message, out + ": a picture of 0 x 4 pixels: each side must be 1 to 65536");
+    EXPECT_EQ(error.message,
+              out + ": a picture of 0 x 4 pixels: each side must be 1 to 65536, and the pixels at most 16777216");
     EXPECT_EQ(write_png(out.c_str(), TEXTURE_I8, 65537, 1, b.data(), nullptr, &error), -1);
     const bytes entries(512, 0);
     texture_palette none{entries.data(), 0, false}, four{entries.data(), 4, false}, many{entries.data(), 257, false};
