@@ -50,7 +50,9 @@ int scan_args(int argc, char **argv, texture_args *args)
     *args = {};
     for (int i = 1; i < argc; ++i) {
         const char *a = argv[i];
-        if (a[0] != '-' || a[1] == '\0') {
+        if (std::strcmp(a, "-") == 0) {
+            return texture_failure("'-': the pictures and bytes are files, not standard input or output");
+        } else if (a[0] != '-') {
             if (args->file_count == 2)
                 return texture_failure("one input and one output, not more files: %s", a);
             args->files[args->file_count++] = a;

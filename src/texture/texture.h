@@ -94,7 +94,8 @@ bool texture_png_supported();
 
 // Writes the texture as a PNG file: rgba16 and rgba32 as RGBA, ia formats
 // as grey and alpha, i formats as grey, and ci formats as an indexed
-// picture of their indices whose colours are the palette's, or with
+// picture of their indices whose colours are the palette's (of a palette
+// of more than 16 colours, ci4 takes the first 16), or with
 // palette null a grey ramp (index i grey i * 17 for ci4, i for ci8). The
 // palette is unused for the other formats. bytes holds
 // texture_byte_size(format, width, height) bytes. 0, or -1 with error
