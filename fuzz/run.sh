@@ -9,6 +9,8 @@ root=$(pwd)
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-$root/build-fuzz}
 targets=(fuzz_disassemble fuzz_command_line fuzz_model)
+# The texture pictures' target is built with libpng.
+[ -e /usr/include/png.h ] && targets+=(fuzz_texture)
 
 # clang with the fuzzer runtime: a one-line target must link.
 fuzzer_links() {
@@ -62,7 +64,7 @@ for i in "${!targets[@]}"; do
     if [ "$status" -ne 0 ]; then
         failed=1
         echo "fuzz: $t FAILED (exit $status) after ${runs:-?} runs; log: $build/$t.log" >&2
-        grep -E 'ERROR|SUMMARY|fuzz_(disassemble|command_line|model):|runtime error' "$build/$t.log" | head -n 20 >&2 || true
+        grep -E 'ERROR|SUMMARY|fuzz_(disassemble|command_line|model|texture):|runtime error' "$build/$t.log" | head -n 20 >&2 || true
         for input in "$artifacts/$t"/*; do
             [ -e "$input" ] && echo "fuzz: $t crash input: $input" >&2
         done

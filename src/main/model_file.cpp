@@ -62,17 +62,9 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
         print(out, "// %s%u %u x %u\n", FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
     print(out, "u8 %s[] = {\n", name);
     const unsigned char *b = object_bytes(file, o);
-    for (uint32_t i = 0; i < o.size; i += 16) {
-        char *start = output_reserve(out, 16 * 6 + 8);
-        char *p = put(start, "   ", 3);
-        for (uint32_t k = i; k < o.size && k < i + 16; ++k) {
-            *p++ = ' ';
-            p += write_0x_width(p, b[k], 2);
-            *p++ = ',';
-        }
-        *p++ = '\n';
-        output_commit(out, p);
-    }
+    for (uint32_t i = 0; i < o.size; i += 16)
+        output_commit(out,
+                      put_byte_line(output_reserve(out, BYTE_LINE_ROOM), b + i, o.size - i < 16 ? o.size - i : 16));
     print_text(out, "};\n", 3);
 }
 

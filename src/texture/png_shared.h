@@ -1,0 +1,56 @@
+// What the PNG reader and writer share: libpng's errors, which end the
+// reading or writing with a jump back to where it began, turned into the
+// line of a texture_error.
+#pragma once
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdio>
+
+#include "texture/texture.h"
+
+namespace tessel {
+
+// The longest side of a picture either way, and the most pixels: a
+// picture's header alone could ask for gigabytes, and no texture is near
+// 4096 x 4096.
+inline constexpr uint32_t MAX_PICTURE_SIDE = 65536;
+inline constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t{1} << 24;
+
+struct png_failure {
+    const char *path;
+    texture_error *error;
+    const char *kind; // what libpng's own messages are about, such as "bad PNG file"
+    bool said;        // the message is written already
+    std::jmp_buf jump;
+};
+
+// libpng's error handler: the message after the file's name, and the jump.
+[[noreturn]] inline void png_failed(png_structp png, png_const_charp message)
+{
+    auto *failure = static_cast<png_failure *>(png_get_error_ptr(png));
+    if (!failure->said)
+        std::snprintf(failure->error->message, sizeof failure->error->message, "%s: %s: %s", failure->path,
+                      failure->kind, message);
+    std::longjmp(failure->jump, 1);
+}
+
+// Ends the reading or writing with a message of its own.
+[[gnu::format(printf, 2, 3)]] [[noreturn]] inline void png_fail(png_structp png, const char *format, ...)
+{
+    auto *failure = static_cast<png_failure *>(png_get_error_ptr(png));
+    int n = std::snprintf(failure->error->message, sizeof failure->error->message, "%s: ", failure->path);
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(failure->error->message + n, sizeof failure->error->message - static_cast<size_t>(n), format, args);
+    va_end(args);
+    failure->said = true;
+    png_error(png, "");
+}
+
+// Warnings change nothing that is read or written.
+inline void png_warned(png_structp, png_const_charp) {}
+
+} // namespace tessel
