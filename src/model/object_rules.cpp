@@ -62,6 +62,7 @@ bool block_of_image(const macro_rec &rec, const macro_def &, const walk_state &s
         return false;
     uint64_t texels = uint64_t{rec.arg[RECT_LRS]} + 1;
     *use = {image.address, clamp_size(texel_bytes(texels, image.siz)), image.fmt, image.siz, 0, 0, 0, false};
+    use->palette = state.tiles[rec.arg[RECT_TILE] & 7].palette;
     return true;
 }
 
@@ -82,6 +83,7 @@ bool tile_of_image(const macro_rec &rec, const macro_def &, const walk_state &st
             uint32_t(rows + 1),
             0,
             false};
+    use->palette = state.tiles[rec.arg[RECT_TILE] & 7].palette;
     return true;
 }
 
@@ -114,6 +116,7 @@ bool block_load(const macro_rec &rec, const macro_def &row, const walk_state &, 
     uint32_t fmt = rec.arg[at - ((row.variant & LOAD_4B) != 0 ? 1 : 2)];
     uint64_t texels = uint64_t{rec.arg[at]} * rec.arg[at + 1];
     *use = {rec.arg[0], clamp_size(texel_bytes(texels, siz)), fmt, siz, rec.arg[at], rec.arg[at + 1], 0, true};
+    use->palette = rec.arg[at + 2];
     return true;
 }
 
@@ -127,6 +130,7 @@ bool tile_load(const macro_rec &rec, const macro_def &row, const walk_state &, o
     uint64_t width = rec.arg[at], lrs = rec.arg[at + 4], lrt = rec.arg[at + 5];
     uint64_t texels = lrt * width + lrs + 1;
     *use = {rec.arg[0], clamp_size(texel_bytes(texels, siz)), fmt, siz, rec.arg[at], uint32_t(lrt + 1), 0, true};
+    use->palette = rec.arg[at + 6];
     return true;
 }
 

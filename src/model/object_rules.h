@@ -47,8 +47,9 @@ struct object_use {
     uint32_t siz;
     uint32_t width;
     uint32_t height;
-    uint32_t count;  // the lights of a lights object
-    bool sets_image; // a folded load, which leaves its image as the texture image
+    uint32_t count;       // the lights of a lights object
+    bool sets_image;      // a folded load, which leaves its image as the texture image
+    uint32_t palette = 0; // the palette bank a texture's load names
 };
 
 // Fills use from rec and the state before it; false when the command

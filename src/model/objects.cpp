@@ -28,7 +28,8 @@ bool by_found(const model_object &a, const model_object &b) { return a.first_fou
 
 model_object from_found(const found_object &f, uint32_t order)
 {
-    return {f.address, f.size, f.kind, f.end, f.fmt, f.siz, f.width, f.height, f.count, order, 0, 0};
+    return {f.address, f.size,    f.kind,           f.end,        f.fmt, f.siz, f.width, f.height, f.count, order, 0,
+            0,         f.palette, f.palette_colors, f.texture_lut};
 }
 
 // Each list ends at the start of the next one, which goes on with the
@@ -56,12 +57,18 @@ size_t merge_overlapping(model_object *uses, size_t count)
         if (kept != 0 && uses[i].address < end_of(uses[kept - 1])) {
             model_object &into = uses[kept - 1];
             uint64_t end = std::max(end_of(into), end_of(uses[i]));
+            uint32_t texture_lut = std::max(into.texture_lut, uses[i].texture_lut);
             if (uses[i].first_found < into.first_found) {
                 uint32_t address = into.address;
                 into = uses[i];
                 into.address = address;
             }
             into.size = static_cast<uint32_t>(end - into.address);
+            into.texture_lut = texture_lut;
+            if (into.palette_colors == 0) {
+                into.palette = uses[i].palette;
+                into.palette_colors = uses[i].palette_colors;
+            }
             continue;
         }
         uses[kept++] = uses[i];
