@@ -9,16 +9,17 @@
 
 #include "core/symbols.h"
 #include "core/text.h"
+#include "main/model_pictures.h"
 
 namespace tessel {
-
-namespace {
 
 const unsigned char *object_bytes(const model_file &file, const model_object &o)
 {
     const segment_bytes &s = file.mem->segments[segment_of(o.address)];
     return s.bytes + offset_of(o.address);
 }
+
+namespace {
 
 int16_t s16(const unsigned char *p) { return static_cast<int16_t>(p[0] << 8 | p[1]); }
 uint16_t u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
@@ -56,23 +57,34 @@ char *put(char *p, const char *text, size_t length)
     return p + length;
 }
 
+// With --textures, the bytes of a picture from its .inc.c file; true when
+// the object has one. Otherwise a comment says why it has none.
+bool print_picture(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    picture_plan plan = plan_picture(file, o);
+    if (plan.fault != PICTURE_OK) {
+        char why[160];
+        int n = no_picture_text(o, plan, why, sizeof why);
+        print_text(out, why, static_cast<size_t>(n));
+        return false;
+    }
+    const char *parts[] = {
+        "u8 ",           name, "[] = {\n#include \"", file.textures, "/", name, ".", texture_format_name(plan.format),
+        ".inc.c\"\n};\n"};
+    for (const char *part : parts)
+        print_text(out, part, std::strlen(part));
+    return true;
+}
+
 void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    if ((o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE) && o.width != 0 && o.height != 0)
+    bool picture = o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE;
+    if (picture && o.width != 0 && o.height != 0)
         print(out, "// %s%u %u x %u\n", FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
+    if (picture && file.textures != nullptr && print_picture(file, o, name, out))
+        return;
     print(out, "u8 %s[] = {\n", name);
-    const unsigned char *b = object_bytes(file, o);
-    for (uint32_t i = 0; i < o.size; i += 16) {
-        char *start = output_reserve(out, 16 * 6 + 8);
-        char *p = put(start, "   ", 3);
-        for (uint32_t k = i; k < o.size && k < i + 16; ++k) {
-            *p++ = ' ';
-            p += write_0x_width(p, b[k], 2);
-            *p++ = ',';
-        }
-        *p++ = '\n';
-        output_commit(out, p);
-    }
+    print_byte_lines(object_bytes(file, o), o.size, out);
     print_text(out, "};\n", 3);
 }
 
@@ -347,6 +359,21 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 }
 
 } // namespace
+
+void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
+{
+    for (uint32_t i = 0; i < size; i += 16) {
+        char *start = output_reserve(out, 16 * 6 + 8);
+        char *p = put(start, "   ", 3);
+        for (uint32_t k = i; k < size && k < i + 16; ++k) {
+            *p++ = ' ';
+            p += write_0x_width(p, bytes[k], 2);
+            *p++ = ',';
+        }
+        *p++ = '\n';
+        output_commit(out, p);
+    }
+}
 
 void object_type(const model_file &file, const model_object &o, char (&type)[16])
 {

@@ -236,6 +236,25 @@ int settle_kinds(const walk_result &walk, const naming &names, overlap_listener 
 
 } // namespace
 
+namespace {
+
+// A palette that a texture of colour indices used under the TLUT mode
+// IA16 holds IA16 colours, whatever the mode at its own load.
+void mark_ia16_palettes(model_objects *out)
+{
+    auto *objects = reinterpret_cast<model_object *>(out->objects.begin);
+    for (uint64_t i = 0; i < out->objects.size; ++i) {
+        const model_object &o = objects[i];
+        if (o.kind != OBJECT_TEXTURE || o.palette_colors == 0 || o.texture_lut != 3)
+            continue;
+        auto *palette = const_cast<model_object *>(object_holding(*out, o.palette));
+        if (palette != nullptr && palette->kind == OBJECT_PALETTE)
+            palette->texture_lut = 3;
+    }
+}
+
+} // namespace
+
 int make_objects(const walk_result &walk, const naming &names, overlap_listener listener, model_objects *out)
 {
     size_t count = walk.objects.size;
@@ -264,6 +283,8 @@ int make_objects(const walk_result &walk, const naming &names, overlap_listener 
     kept = drop_held_lights(uses, kept);
     int status = settle_kinds(walk, names, listener, uses, kept, out);
     std::free(uses);
+    if (status == 0)
+        mark_ia16_palettes(out);
     return status;
 }
 
