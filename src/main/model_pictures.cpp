@@ -176,13 +176,34 @@ int report_errno(const char *program, const char *path)
     return -1;
 }
 
+// Whether a folder stands where a file is to go, which no file can then
+// take the place of.
+bool folder_in_the_way(const char *path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The temporary file of path, or null after the diagnostic.
+const char *stage_file(const char *program, const char *path, picture_files *files)
+{
+    const char *temporary = nullptr;
+    if (folder_in_the_way(path))
+        errno = EISDIR;
+    else
+        temporary = create_temporary(path, files);
+    if (temporary == nullptr)
+        report_errno(program, path);
+    return temporary;
+}
+
 // The .inc.c file of the bytes.
 int write_bytes_file(const char *program, const char *path, const unsigned char *bytes, uint32_t size,
                      picture_files *files)
 {
-    const char *temporary = create_temporary(path, files);
+    const char *temporary = stage_file(program, path, files);
     if (temporary == nullptr)
-        return report_errno(program, path);
+        return -1;
     std::FILE *file = std::fopen(temporary, "wb");
     if (file == nullptr)
         return report_errno(program, path);
@@ -234,9 +255,9 @@ bool picture_palette(const model_file &file, const model_object &o, const pictur
 int write_picture(const char *program, const model_file &file, const model_object &o, const picture_plan &plan,
                   const char *path, picture_files *files)
 {
-    const char *temporary = create_temporary(path, files);
+    const char *temporary = stage_file(program, path, files);
     if (temporary == nullptr)
-        return report_errno(program, path);
+        return -1;
     unsigned char colors[2 * 256];
     texture_palette palette;
     bool with_palette = texture_is_indexed(plan.format) && picture_palette(file, o, plan, colors, &palette);
