@@ -166,6 +166,32 @@ TEST_F(model_textures, FailureLeavesTheFolderAsItWas)
     }
 }
 
+// The README's picture is the sample model's texture as the program
+// writes it, read back to the texture's bytes.
+TEST_F(model_textures, ReadmePictureIsTheSampleModelsTexture)
+{
+    std::string examples = TESSEL_EXAMPLES;
+    process_setup setup;
+    setup.args = {"--segment",  "5=" + examples + "/model.seg5.bin", "--follow", "0x05000000",
+                  "--symbols",  examples + "/model.symbols",         "--prefix", "model",
+                  "--textures", (root / "textures").string()};
+    process_result r = run_process(TESSEL_BIN, setup);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string kept = fs::path(TESSEL_MAN_PAGE).parent_path() / "model_texture.rgba16.png";
+    std::string made = root / "textures" / "model_texture.rgba16.png";
+    png_texture a, b;
+    texture_error error;
+    ASSERT_EQ(read_png(kept.c_str(), TEXTURE_RGBA16, nullptr, &a, &error), 0) << error.message;
+    ASSERT_EQ(read_png(made.c_str(), TEXTURE_RGBA16, nullptr, &b, &error), 0) << error.message;
+    std::string kept_bytes(reinterpret_cast<char *>(a.bytes), a.size),
+        made_bytes(reinterpret_cast<char *>(b.bytes), b.size);
+    EXPECT_EQ(a.width, 32u);
+    EXPECT_EQ(a.height, 32u);
+    EXPECT_TRUE(kept_bytes == made_bytes) << "docs/model_texture.rgba16.png is not the picture the program writes";
+    free_png_texture(&a);
+    free_png_texture(&b);
+}
+
 TEST(model_textures_options, TexturesNeedsFollow)
 {
     process_setup setup;
