@@ -54,11 +54,14 @@ void check_objects(const memory &mem, const model_objects &objects)
     }
 }
 
-// The scratch folder of --textures, made once.
+// The scratch folder of --textures, made once and removed at the end.
+char scratch[] = "/tmp/fuzz_model_textures_XXXXXX";
+
+void remove_scratch() { rmdir(scratch); }
+
 const char *scratch_folder()
 {
-    static char folder[] = "/tmp/fuzz_model_textures_XXXXXX";
-    static const char *made = mkdtemp(folder);
+    static const char *made = mkdtemp(scratch) != nullptr && std::atexit(remove_scratch) == 0 ? scratch : nullptr;
     return made;
 }
 
