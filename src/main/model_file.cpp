@@ -47,9 +47,6 @@ void print_text(output *out, const char *text, size_t length)
     output_commit(out, static_cast<char *>(std::memcpy(output_reserve(out, length), text, length)) + length);
 }
 
-// The texture formats and texel sizes as a comment names them.
-constexpr const char *FORMAT_NAMES[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
-
 // Text written straight into the output, as the listing's lines are.
 char *put(char *p, const char *text, size_t length)
 {
@@ -80,7 +77,7 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
 {
     bool picture = o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE;
     if (picture && o.width != 0 && o.height != 0)
-        print(out, "// %s%u %u x %u\n", FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
+        print(out, "// %s%u %u x %u\n", IMAGE_FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
     if (picture && file.textures != nullptr && print_picture(file, o, name, out))
         return;
     print(out, "u8 %s[] = {\n", name);

@@ -26,6 +26,10 @@ struct model_file {
     const char *textures = nullptr;
 };
 
+// The texture formats by their fmt field, as comments name them with the
+// texel size ("RGBA16", "CI4").
+inline constexpr const char *IMAGE_FORMAT_NAMES[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
+
 // The lines of bytes of a byte array, sixteen a line ("    0x00, 0x01,
 // ...,"), as the file's arrays and the .inc.c files of pictures hold them.
 void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out);

@@ -71,7 +71,6 @@ picture_plan plan_picture(const model_file &file, const model_object &o)
 
 int no_picture_text(const model_object &o, const picture_plan &plan, char *text, size_t size)
 {
-    constexpr const char *FORMATS[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
     const char *head = "// no picture: ";
     int n = 0;
     switch (plan.fault) {
@@ -79,7 +78,7 @@ int no_picture_text(const model_object &o, const picture_plan &plan, char *text,
         n = std::snprintf(text, size, "%sthe walk does not know its dimensions\n", head);
         break;
     case PICTURE_NO_FORMAT:
-        n = std::snprintf(text, size, "%sno picture format holds %s%u texels\n", head, FORMATS[o.fmt & 7],
+        n = std::snprintf(text, size, "%sno picture format holds %s%u texels\n", head, IMAGE_FORMAT_NAMES[o.fmt & 7],
                           4u << (o.siz & 3));
         break;
     case PICTURE_PART:
