@@ -18,6 +18,7 @@ command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
 command -v readelf >/dev/null || need+=(binutils)
 command -v file >/dev/null || need+=(file)
 command -v lintian >/dev/null || need+=(lintian)
+[ -e /usr/include/png.h ] || need+=(libpng-dev)
 if [ ${#need[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "package-test: missing packages: ${need[*]}" >&2
@@ -36,6 +37,19 @@ fail()
 {
     echo "package-test: $*" >&2
     exit 1
+}
+
+# The installed tessel.texture: a picture of 2 x 1 rgba16 texels made and
+# turned back into the same bytes.
+check_texture()
+{
+    local dir
+    dir=$(mktemp -d "$tmp/texture.XXXXXX")
+    printf '\xf8\x01\x07\xc0' >"$dir/in.bin"
+    "$1" -d rgba16 -w 2 -h 1 "$dir/in.bin" "$dir/in.png" || fail "$1 -d failed"
+    "$1" -b -e rgba16 "$dir/in.png" "$dir/out.bin" || fail "$1 -e failed"
+    cmp -s "$dir/in.bin" "$dir/out.bin" || fail "$1 did not give back the texture's bytes"
+    [[ $("$1" --version) =~ ^tessel\.texture\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$1 --version printed: $("$1" --version)"
 }
 
 # The installed binary on a raw command, which every build prints the same.
@@ -66,7 +80,7 @@ check_example()
 package_build()
 {
     cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DTESSEL_BUILD_TESTS=OFF -DTESSEL_WERROR=ON \
-        -DTESSEL_PACKAGE_BUILD=ON >/dev/null
+        -DTESSEL_PACKAGE_BUILD=ON -DTESSEL_PNG=ON >/dev/null
     cmake --build "$1" -j "$jobs" >/dev/null
     (cd "$1" && cpack -G DEB -B "$1/deb" >/dev/null)
 }
@@ -91,6 +105,10 @@ for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
     check_binary "$prefix/bin/$program"
 done
+[ -x "$prefix/bin/tessel.texture" ] || fail "bin/tessel.texture not installed"
+check_texture "$prefix/bin/tessel.texture"
+texture_page=$prefix/share/man/man1/tessel.texture.1.gz
+[ -f "$texture_page" ] && [ ! -L "$texture_page" ] || fail "man page tessel.texture.1.gz not installed"
 # One manual page, and a link to it under each other name.
 for program in tessel.f3d tessel.f3dex2; do
     [ "$(readlink "$prefix/share/man/man1/$program.1.gz")" = tessel.f3dex.1.gz ] ||
@@ -108,8 +126,10 @@ config=$(find "$prefix" -path '*/cmake/tessel/tesselConfig.cmake')
 [ -n "$config" ] || fail "tesselConfig.cmake not installed"
 [ -f "$(dirname "$config")/tesselConfigVersion.cmake" ] || fail "tesselConfigVersion.cmake not installed"
 if command -v groff >/dev/null; then
-    warnings=$(gzip -dc "$man_page" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the man page does not render cleanly: $warnings"
+    for page in "$man_page" "$texture_page"; do
+        warnings=$(gzip -dc "$page" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "the man page $(basename "$page") does not render cleanly: $warnings"
+    done
 fi
 
 echo "== example against the installed prefix"
@@ -120,7 +140,8 @@ debs=("$tmp"/build/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 \
+for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 ./usr/bin/tessel.texture \
+    ./usr/share/man/man1/tessel.texture.1.gz \
     "./usr/share/man/man1/tessel.f3d.1.gz -> tessel.f3dex.1.gz" ./usr/share/man/man1/tessel.f3dex.1.gz \
     "./usr/share/man/man1/tessel.f3dex2.1.gz -> tessel.f3dex.1.gz" ./usr/include/tessel/tessel.h \
     ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
@@ -128,12 +149,19 @@ for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"
 dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
+# tessel.texture's libpng, and libpng-dev for the programs that embed the
+# library.
+dpkg-deb -f "$deb" Depends | grep -q 'libpng16-16' || fail "the package does not depend on libpng16-16"
+dpkg-deb -f "$deb" Depends | grep -q 'libpng-dev' || fail "the package does not depend on libpng-dev"
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $maintainer =~ ^[^\<]+\ \<[^@\ ]+@[^@\ ]+\.[a-z]+\>$ ]] || fail "maintainer without a name and address: $maintainer"
 [[ $maintainer != *example.* ]] || fail "placeholder maintainer: $maintainer"
 # The manual page names the packaged version.
 version=$(dpkg-deb -f "$deb" Version)
-gzip -dc "$man_page" | grep -q "^\.TH .* \"tessel ${version%.*}\"" || fail "the manual page does not name tessel ${version%.*}"
+for page in "$man_page" "$texture_page"; do
+    gzip -dc "$page" | grep -q "^\.TH .* \"tessel ${version%.*}\"" ||
+        fail "the manual page $(basename "$page") does not name tessel ${version%.*}"
+done
 
 echo "== lintian"
 # Every tag down to the informational ones. Tags that no change of the
@@ -156,8 +184,9 @@ cmp "$deb" "${again[0]}" || fail "two package builds of one commit differ: $(bas
 echo "== the unpacked package"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
-for program in tessel.f3d tessel.f3dex tessel.f3dex2; do
-    check_binary "$root/usr/bin/$program"
+check_texture "$root/usr/bin/tessel.texture"
+for program in tessel.f3d tessel.f3dex tessel.f3dex2 tessel.texture; do
+    [ "$program" = tessel.texture ] || check_binary "$root/usr/bin/$program"
     # Hardened: read-only relocations, bound at start-up.
     readelf -lW "$root/usr/bin/$program" | grep -q GNU_RELRO || fail "$program has no relro"
     readelf -dW "$root/usr/bin/$program" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"

@@ -28,6 +28,11 @@ display-list commands from a file, a pipe or hex digits on their command
 line and print C source with the GBI macros that
 rebuild them byte for byte. The package also holds the static library,
 its embedding header and a CMake package (find_package(tessel)).")
+if(TARGET tessel.texture)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+tessel.texture turns the bytes of a texture into a PNG picture and a
+picture back into exactly those bytes.")
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -40,6 +45,19 @@ if(TESSEL_DPKG_SHLIBDEPS AND TESSEL_FILE)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+  if(TESSEL_HAVE_PNG)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libpng16-16")
+  endif()
+endif()
+# With PNG pictures the static library links with libpng, and the CMake
+# package finds it: a program that embeds tessel builds with libpng-dev.
+# The shared libraries that the programs use come from dpkg-shlibdeps.
+if(TESSEL_HAVE_PNG)
+  if(CPACK_DEBIAN_PACKAGE_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libpng-dev")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng-dev")
+  endif()
 endif()
 # Run by cpack. The time of the files in the package is the build date:
 # with SOURCE_DATE_EPOCH set when the build was configured (or taken from

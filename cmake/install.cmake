@@ -1,7 +1,8 @@
 # Installation rules and the exported CMake package.
 # Installed: the programs of the list of microcodes (bin/tessel.f3d,
 # bin/tessel.f3dex and bin/tessel.f3dex2), their manual page (one page,
-# with a link under each other name), <tessel/tessel.h>,
+# with a link under each other name), bin/tessel.texture with its own page
+# in a build with PNG pictures, <tessel/tessel.h>,
 # <tessel/microcodes.h> and <tessel/gbi_extra.h>, the static library, a
 # package that
 # find_package(tessel) finds as tessel::core, and the copyright file.
@@ -14,6 +15,13 @@ set(TESSEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tessel)
 target_include_directories(tessel_core PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 install(TARGETS ${TESSEL_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# tessel.texture, in a build with PNG pictures, with a manual page of its
+# own (below).
+set(TESSEL_INSTALLED_PROGRAMS ${TESSEL_PROGRAMS})
+if(TARGET tessel.texture)
+  install(TARGETS tessel.texture RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  list(APPEND TESSEL_INSTALLED_PROGRAMS tessel.texture)
+endif()
 install(TARGETS tessel_core EXPORT tesselTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # A stripped install (cmake --install --strip, and the package) drops the
 # sections that Debian's tools call unneeded as well: the compilers'
@@ -21,7 +29,7 @@ install(TARGETS tessel_core EXPORT tesselTargets ARCHIVE DESTINATION ${CMAKE_INS
 # debugging information goes too.
 if(CMAKE_STRIP)
   set(strip_code "")
-  foreach(program ${TESSEL_PROGRAMS})
+  foreach(program ${TESSEL_INSTALLED_PROGRAMS})
     string(APPEND strip_code "
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
@@ -64,6 +72,20 @@ foreach(program ${TESSEL_PROGRAMS})
     install(FILES ${man_dir}/links/${program}${man_suffix} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()
+# tessel.texture's page, compressed alike.
+if(TARGET tessel.texture)
+  if(TESSEL_GZIP)
+    add_custom_command(OUTPUT ${man_dir}/tessel.texture.1.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/tessel.texture.1 ${man_dir}/tessel.texture.1
+      COMMAND ${TESSEL_GZIP} -9nf ${man_dir}/tessel.texture.1
+      DEPENDS ${PROJECT_SOURCE_DIR}/docs/tessel.texture.1
+      COMMENT "Compressing the manual page of tessel.texture")
+    add_custom_target(tessel_texture_man_page ALL DEPENDS ${man_dir}/tessel.texture.1.gz)
+    install(FILES ${man_dir}/tessel.texture.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/tessel.texture.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endif()
 # The licences, in Debian's machine-readable copyright format.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -71,6 +93,16 @@ install(EXPORT tesselTargets NAMESPACE tessel:: DESTINATION ${TESSEL_CMAKE_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
 # The tessel package: the static library tessel::core with the embedding
 # header <tessel/tessel.h>.
+]=])
+# A library built with PNG pictures links with libpng, which is found
+# before the targets that name it.
+if(TESSEL_HAVE_PNG)
+  file(APPEND ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
+include(CMakeFindDependencyMacro)
+find_dependency(PNG)
+]=])
+endif()
+file(APPEND ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
 include("${CMAKE_CURRENT_LIST_DIR}/tesselTargets.cmake")
 ]=])
 # Within 0.x a new minor version may change the interface.

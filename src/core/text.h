@@ -136,6 +136,25 @@ inline int32_t write_text(char *buf, const char *text)
     return static_cast<int32_t>(length);
 }
 
+// One line of a C byte array, as the model's files and the textures'
+// include files write them: four blanks, each byte as 0xXX followed by a
+// comma, a blank between two, and a line feed; room for a line of 16 is
+// BYTE_LINE_ROOM. Returns the end; no zero is written.
+inline constexpr size_t BYTE_LINE_ROOM = 16 * 6 + 8;
+
+inline char *put_byte_line(char *p, const unsigned char *bytes, size_t count)
+{
+    std::memcpy(p, "   ", 3);
+    p += 3;
+    for (size_t k = 0; k < count; ++k) {
+        *p++ = ' ';
+        p += write_0x_width(p, bytes[k], 2);
+        *p++ = ',';
+    }
+    *p++ = '\n';
+    return p;
+}
+
 // A float widened to double, as "%g" prints it.
 int32_t write_g(char *buf, float value);
 

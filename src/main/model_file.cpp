@@ -359,17 +359,9 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 
 void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
 {
-    for (uint32_t i = 0; i < size; i += 16) {
-        char *start = output_reserve(out, 16 * 6 + 8);
-        char *p = put(start, "   ", 3);
-        for (uint32_t k = i; k < size && k < i + 16; ++k) {
-            *p++ = ' ';
-            p += write_0x_width(p, bytes[k], 2);
-            *p++ = ',';
-        }
-        *p++ = '\n';
-        output_commit(out, p);
-    }
+    for (uint32_t i = 0; i < size; i += 16)
+        output_commit(out,
+                      put_byte_line(output_reserve(out, BYTE_LINE_ROOM), bytes + i, size - i < 16 ? size - i : 16));
 }
 
 void object_type(const model_file &file, const model_object &o, char (&type)[16])

@@ -52,6 +52,16 @@ void set_transformations(png_structp png, png_infop info, bool keep_indices, pic
     png_read_update_info(png, info);
 }
 
+void read_bytes(png_structp png, png_bytep data, size_t length)
+{
+    auto *file = static_cast<std::FILE *>(png_get_io_ptr(png));
+    if (std::fread(data, 1, length, file) == length)
+        return;
+    if (std::ferror(file) != 0)
+        png_fail(png, "cannot read: %s", std::strerror(errno));
+    png_fail(png, "the file ends inside the picture");
+}
+
 // Reads the picture after its signature; 0, or -1 with the message. What
 // it allocates stays in picture, for the caller to release.
 int read_picture(std::FILE *file, bool keep_indices, picture_in *picture, png_failure *failure)
@@ -67,7 +77,7 @@ int read_picture(std::FILE *file, bool keep_indices, picture_in *picture, png_fa
         png_destroy_read_struct(&png, &info, nullptr);
         return -1;
     }
-    png_init_io(png, file);
+    png_set_read_fn(png, file, read_bytes);
     png_set_sig_bytes(png, 8);
     png_set_user_limits(png, MAX_PICTURE_SIDE, MAX_PICTURE_SIDE);
     png_read_info(png, info);
@@ -78,7 +88,7 @@ int read_picture(std::FILE *file, bool keep_indices, picture_in *picture, png_fa
     picture->pixels = static_cast<unsigned char *>(std::malloc(row_bytes * picture->height));
     picture->rows = static_cast<png_bytep *>(std::malloc(sizeof(png_bytep) * picture->height));
     if (picture->pixels == nullptr || picture->rows == nullptr)
-        png_error(png, "out of memory");
+        png_fail(png, "out of memory");
     for (uint32_t y = 0; y < picture->height; ++y)
         picture->rows[y] = picture->pixels + y * row_bytes;
     png_read_image(png, picture->rows);
@@ -132,7 +142,7 @@ int open_picture(const char *path, bool keep_indices, picture_in *picture, textu
     if (std::fread(signature, 1, 8, file) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
         std::snprintf(error->message, sizeof error->message, "%s: not a PNG file", path);
     } else {
-        png_failure failure{path, error, {}};
+        png_failure failure{path, error, "bad PNG file", false, {}};
         status = read_picture(file, keep_indices, picture, &failure);
     }
     std::fclose(file);
@@ -171,7 +181,7 @@ const char *format_pixel(texture_format format, const texture_palette *palette, 
     if (texture_is_indexed(format)) {
         int index = find_color(format, palette, rgba);
         if (index < 0)
-            return palette != nullptr ? "is not in the palette" : "is not a grey of the ramp without a palette";
+            return palette != nullptr ? "is not in the palette" : "is not in the grey ramp";
         pixel[0] = static_cast<unsigned char>(index);
     } else if (channels == 4) {
         std::memcpy(pixel, rgba, 4);

@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 
 #include "texture/texture.h"
@@ -18,6 +19,8 @@ inline constexpr uint32_t MAX_PICTURE_SIDE = 65536;
 struct png_failure {
     const char *path;
     texture_error *error;
+    const char *kind; // what libpng's own messages are about, such as "bad PNG file"
+    bool said;        // the message is written already
     std::jmp_buf jump;
 };
 
@@ -25,8 +28,23 @@ struct png_failure {
 [[noreturn]] inline void png_failed(png_structp png, png_const_charp message)
 {
     auto *failure = static_cast<png_failure *>(png_get_error_ptr(png));
-    std::snprintf(failure->error->message, sizeof failure->error->message, "%s: %s", failure->path, message);
+    if (!failure->said)
+        std::snprintf(failure->error->message, sizeof failure->error->message, "%s: %s: %s", failure->path,
+                      failure->kind, message);
     std::longjmp(failure->jump, 1);
+}
+
+// Ends the reading or writing with a message of its own.
+[[gnu::format(printf, 2, 3)]] [[noreturn]] inline void png_fail(png_structp png, const char *format, ...)
+{
+    auto *failure = static_cast<png_failure *>(png_get_error_ptr(png));
+    int n = std::snprintf(failure->error->message, sizeof failure->error->message, "%s: ", failure->path);
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(failure->error->message + n, sizeof failure->error->message - static_cast<size_t>(n), format, args);
+    va_end(args);
+    failure->said = true;
+    png_error(png, "");
 }
 
 // Warnings change nothing that is read or written.

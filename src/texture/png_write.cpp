@@ -1,4 +1,6 @@
 // Writing a texture as a PNG file with libpng.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,14 @@ int color_type(texture_format format)
     }
 }
 
+void write_bytes(png_structp png, png_bytep data, size_t length)
+{
+    if (std::fwrite(data, 1, length, static_cast<std::FILE *>(png_get_io_ptr(png))) != length)
+        png_fail(png, "cannot write: %s", std::strerror(errno));
+}
+
+void flush_bytes(png_structp) {}
+
 // The picture into file; 0, or -1 with the message.
 int write_picture(std::FILE *file, const picture_out &picture, png_failure *failure)
 {
@@ -73,7 +83,7 @@ int write_picture(std::FILE *file, const picture_out &picture, png_failure *fail
         png_destroy_write_struct(&png, &info);
         return -1;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, file, write_bytes, flush_bytes);
     int depth = picture.format == TEXTURE_CI4 ? 4 : 8;
     png_set_IHDR(png, info, picture.width, picture.height, depth, color_type(picture.format), PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -134,13 +144,16 @@ int write_file(const char *path, const picture_out &picture, texture_error *erro
         std::snprintf(error->message, sizeof error->message, "%s: cannot write: %s", path, std::strerror(errno));
         return -1;
     }
-    png_failure failure{path, error, {}};
+    // A file cut short is removed; a device or a pipe is no file to remove.
+    struct stat info;
+    bool regular = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    png_failure failure{path, error, "cannot write the PNG file", false, {}};
     int status = write_picture(file, picture, &failure);
     if (std::fclose(file) != 0 && status == 0) {
         std::snprintf(error->message, sizeof error->message, "%s: cannot write: %s", path, std::strerror(errno));
         status = -1;
     }
-    if (status != 0)
+    if (status != 0 && regular)
         std::remove(path);
     return status;
 }
