@@ -26,6 +26,13 @@ constexpr uint32_t COLOR_BYTES = 2;
 
 picture_plan fault(picture_fault why) { return {why, TEXTURE_RGBA16, 0, 0}; }
 
+// What the walk knows of a texture: what its loads tell, or for a block
+// load, which knows no dimensions, what the tile that draws it tells.
+texture_shape shape_of(const model_object &o)
+{
+    return o.width != 0 ? texture_shape{o.fmt, o.siz, o.width, o.height} : o.drawn;
+}
+
 picture_plan plan_palette(const model_object &o)
 {
     if (o.size % COLOR_BYTES != 0)
@@ -42,24 +49,25 @@ picture_plan plan_palette(const model_object &o)
 picture_plan plan_texture(const model_file &file, const model_object &o)
 {
     texture_format format;
-    if (o.width == 0 || o.height == 0)
+    texture_shape shape = shape_of(o);
+    if (shape.width == 0 || shape.height == 0)
         return fault(PICTURE_NO_DIMENSIONS);
-    if (!texture_format_of(o.fmt, o.siz, &format))
+    if (!texture_format_of(shape.fmt, shape.siz, &format))
         return fault(PICTURE_NO_FORMAT);
-    uint64_t row_bits = uint64_t{o.width} * texture_texel_bits(format);
-    uint64_t height = o.height;
+    uint64_t row_bits = uint64_t{shape.width} * texture_texel_bits(format);
+    uint64_t height = shape.height;
     if (row_bits % 8 == 0) {
         if (o.size % (row_bits / 8) != 0)
             return fault(PICTURE_PART);
         height = o.size / (row_bits / 8);
-    } else if (o.size != texture_byte_size(format, o.width, o.height)) {
+    } else if (o.size != texture_byte_size(format, shape.width, shape.height)) {
         return fault(PICTURE_PART);
     } else if (height % 2 != 0 && (object_bytes(file, o)[o.size - 1] & 0x0F) != 0) {
         return fault(PICTURE_LOOSE_BITS);
     }
-    if (o.width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
+    if (shape.width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
         return fault(PICTURE_TOO_LARGE);
-    return {PICTURE_OK, format, o.width, static_cast<uint32_t>(height)};
+    return {PICTURE_OK, format, shape.width, static_cast<uint32_t>(height)};
 }
 
 } // namespace
@@ -72,17 +80,19 @@ picture_plan plan_picture(const model_file &file, const model_object &o)
 int no_picture_text(const model_object &o, const picture_plan &plan, char *text, size_t size)
 {
     const char *head = "// no picture: ";
+    texture_shape shape = shape_of(o);
     int n = 0;
     switch (plan.fault) {
     case PICTURE_NO_DIMENSIONS:
         n = std::snprintf(text, size, "%sthe walk does not know its dimensions\n", head);
         break;
     case PICTURE_NO_FORMAT:
-        n = std::snprintf(text, size, "%sno picture format holds %s%u texels\n", head, IMAGE_FORMAT_NAMES[o.fmt & 7],
-                          4u << (o.siz & 3));
+        n = std::snprintf(text, size, "%sno picture format holds %s%u texels\n", head,
+                          IMAGE_FORMAT_NAMES[shape.fmt & 7], 4u << (shape.siz & 3));
         break;
     case PICTURE_PART:
-        n = std::snprintf(text, size, "%sthe loads cover only part of an image of %u x %u\n", head, o.width, o.height);
+        n = std::snprintf(text, size, "%sthe loads cover only part of an image of %u x %u\n", head, shape.width,
+                          shape.height);
         break;
     case PICTURE_ODD_COLORS:
         n = std::snprintf(text, size, "%s%u bytes are no whole count of colours\n", head, o.size);

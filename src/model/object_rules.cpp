@@ -53,6 +53,21 @@ bool light(const macro_rec &rec, const macro_def &, const walk_state &, object_u
     return true;
 }
 
+// The tile that draws the texels a block load puts into texture memory:
+// the first other tile at the load tile's place whose size is set; null
+// for none.
+const tile_descriptor *drawing_tile(const walk_state &state, uint32_t load_tile)
+{
+    const tile_descriptor &load = state.tiles[load_tile & 7];
+    for (uint32_t t = 0; t < TILE_COUNT; ++t) {
+        const tile_descriptor &tile = state.tiles[t];
+        bool sized = (tile.lrs != 0 || tile.lrt != 0) && tile.lrs >= tile.uls && tile.lrt >= tile.ult;
+        if (t != (load_tile & 7) && tile.tmem == load.tmem && sized)
+            return &tile;
+    }
+    return nullptr;
+}
+
 // gsDPLoadBlock after gsDPSetTextureImage: the texels from the image's
 // start to the last one the load reads, at the image's texel size.
 bool block_of_image(const macro_rec &rec, const macro_def &, const walk_state &state, object_use *use)
@@ -63,6 +78,10 @@ bool block_of_image(const macro_rec &rec, const macro_def &, const walk_state &s
     uint64_t texels = uint64_t{rec.arg[RECT_LRS]} + 1;
     *use = {image.address, clamp_size(texel_bytes(texels, image.siz)), image.fmt, image.siz, 0, 0, 0, false};
     use->palette = state.tiles[rec.arg[RECT_TILE] & 7].palette;
+    if (const tile_descriptor *tile = drawing_tile(state, rec.arg[RECT_TILE])) {
+        use->drawn = {tile->fmt, tile->siz, ((tile->lrs - tile->uls) >> 2) + 1, ((tile->lrt - tile->ult) >> 2) + 1};
+        use->palette = tile->palette;
+    }
     return true;
 }
 

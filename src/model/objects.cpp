@@ -28,8 +28,12 @@ bool by_found(const model_object &a, const model_object &b) { return a.first_fou
 
 model_object from_found(const found_object &f, uint32_t order)
 {
-    return {f.address, f.size,    f.kind,           f.end,        f.fmt, f.siz, f.width, f.height, f.count, order, 0,
-            0,         f.palette, f.palette_colors, f.texture_lut};
+    model_object o{f.address, f.size, f.kind, f.end, f.fmt, f.siz, f.width, f.height, f.count, order, 0, 0};
+    o.palette = f.palette;
+    o.palette_colors = f.palette_colors;
+    o.texture_lut = f.texture_lut;
+    o.drawn = f.drawn;
+    return o;
 }
 
 // Each list ends at the start of the next one, which goes on with the
@@ -69,6 +73,8 @@ size_t merge_overlapping(model_object *uses, size_t count)
                 into.palette = uses[i].palette;
                 into.palette_colors = uses[i].palette_colors;
             }
+            if (into.drawn.width == 0)
+                into.drawn = uses[i].drawn;
             continue;
         }
         uses[kept++] = uses[i];

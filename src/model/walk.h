@@ -39,6 +39,7 @@ struct found_object {
     uint32_t palette = 0;
     uint32_t palette_colors = 0;
     uint32_t texture_lut = 0;
+    texture_shape drawn = {}; // of a raw block load, the tile that draws it
 };
 
 // Where the addresses of one value of the top byte lead: the given

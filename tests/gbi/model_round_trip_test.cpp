@@ -379,7 +379,8 @@ TEST_P(model_round_trip_each, WithWholeTheFileRebuildsTheWholeSegment)
 // palettes (one RGBA16, one under the TLUT mode IA16) and of a CI8 one
 // under a palette of 256 colours, a folded tile load of RGBA16, a raw tile
 // load of IA8, a raw tile load that reads part of its last row, a raw
-// block load of unknown dimensions, a YUV texture; and from a second
+// block load of unknown dimensions, a YUV texture, a raw block load of
+// CI4 that a tile set before it draws; and from a second
 // entry a CI8 texture that no palette goes with.
 std::string pictures_model()
 {
@@ -407,6 +408,9 @@ std::string pictures_model()
     append(entry, {set_texture_image(4, 1, 32, 0x06001500), load_tile(7, 0, 0, 60, 4)});
     append(entry, {set_texture_image(0, 2, 1, 0x06001600), load_block(7, 0, 0, 31, 0)});
     append(entry, {set_texture_image(1, 2, 8, 0x06001680), load_tile(7, 0, 0, 28, 4)});
+    // A raw block load of CI4 texels, drawn by tile 0 as set before it.
+    append(entry, {set_tile(2, 0, 1, 0, 0, 1), set_tile_size(0, 0, 0, 15 * 4, 7 * 4),
+                   set_texture_image(2, 2, 1, 0x06001900), set_tile(2, 2, 0, 0, 7, 0), load_block(7, 0, 0, 31, 0)});
     append(entry, {set_othermode_h(14, 2, 0xC000)});
     append(entry, tlut_pal16_run(2, 0x06001E00));
     append(entry, block_load_run(texture(0x06001700, 2, 0, 8, 8, 2)));
@@ -469,11 +473,11 @@ TEST(model_pictures, TexturesAsPicturesRebuildTheWholeSegment)
         uint32_t address, width, height;
     };
     const expected_picture expected[] = {
-        {"texture_06001000", TEXTURE_CI4, 0x1000, 16, 16},   {"texture_06001100", TEXTURE_CI8, 0x1100, 16, 8},
-        {"texture_06001200", TEXTURE_RGBA16, 0x1200, 16, 8}, {"texture_06001400", TEXTURE_IA8, 0x1400, 16, 4},
-        {"texture_06001700", TEXTURE_CI4, 0x1700, 8, 8},     {"texture_06001800", TEXTURE_CI8, 0x1800, 8, 8},
-        {"palette_06001A00", TEXTURE_RGBA16, 0x1A00, 16, 1}, {"palette_06001B00", TEXTURE_RGBA16, 0x1B00, 256, 1},
-        {"palette_06001E00", TEXTURE_IA16, 0x1E00, 16, 1},
+        {"texture_06001000", TEXTURE_CI4, 0x1000, 16, 16},    {"texture_06001100", TEXTURE_CI8, 0x1100, 16, 8},
+        {"texture_06001200", TEXTURE_RGBA16, 0x1200, 16, 8},  {"texture_06001400", TEXTURE_IA8, 0x1400, 16, 4},
+        {"texture_06001700", TEXTURE_CI4, 0x1700, 8, 8},      {"texture_06001900", TEXTURE_CI4, 0x1900, 16, 8},
+        {"texture_06001800", TEXTURE_CI8, 0x1800, 8, 8},      {"palette_06001A00", TEXTURE_RGBA16, 0x1A00, 16, 1},
+        {"palette_06001B00", TEXTURE_RGBA16, 0x1B00, 256, 1}, {"palette_06001E00", TEXTURE_IA16, 0x1E00, 16, 1},
     };
     for (const expected_picture &e : expected) {
         std::string stem = std::string("seg6_") + e.name + "." + texture_format_name(e.format);
@@ -516,6 +520,7 @@ TEST(model_pictures, TexturesAsPicturesRebuildTheWholeSegment)
                 ci4.alpha == want.alpha.substr(0, ci4.alpha.size()));
     png_chunks ci8 = chunks_of("seg6_texture_06001100.ci8.png");
     EXPECT_TRUE(ci8.palette.substr(0, 3 * 256) == colors_of(0x1B00, 256, false).palette);
+    EXPECT_TRUE(chunks_of("seg6_texture_06001900.ci4.png").palette == colors_of(0x1B20, 16, false).palette);
     png_chunks ia16 = chunks_of("seg6_texture_06001700.ci4.png");
     EXPECT_TRUE(ia16.palette == colors_of(0x1E00, 16, true).palette);
     std::string ramp;
