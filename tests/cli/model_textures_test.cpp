@@ -166,6 +166,20 @@ TEST_F(model_textures, FailureLeavesTheFolderAsItWas)
     }
 }
 
+// A file that cannot be written on standard output takes the pictures
+// with it: none is left, nor the folders made for them.
+TEST_F(model_textures, FailedFileLeavesNoPicture)
+{
+    process_setup setup;
+    setup.args = {"--segment",  "6=" + (root / "seg.bin").string(), "--follow", "0x06000000",
+                  "--textures", (root / "made" / "t").string()};
+    setup.stdout_path = "/dev/full";
+    process_result r = run_process(TESSEL_BIN, setup);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.err, message("No space left on device: stdout"));
+    EXPECT_FALSE(fs::exists(root / "made"));
+}
+
 // The README's picture is the sample model's texture as the program
 // writes it, read back to the texture's bytes.
 TEST_F(model_textures, ReadmePictureIsTheSampleModelsTexture)
