@@ -216,5 +216,17 @@ TEST(model_textures_options, TexturesNeedsFollow)
     EXPECT_EQ(r.err, message("--textures needs --follow"));
 }
 
+TEST(model_textures_options, ABuildWithoutPngRefusesTextures)
+{
+    if (texture_png_supported())
+        GTEST_SKIP() << "built with PNG support";
+    process_setup setup;
+    setup.args = {"--segment", "6=/nonexistent", "--follow", "0x06000000", "--textures", "t"};
+    process_result r = run_process(TESSEL_BIN, setup);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, message("--textures: this build of tessel has no PNG support"));
+}
+
 } // namespace
 } // namespace tessel::test
