@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <dirent.h>
+#include <unistd.h>
 
 #include "core/disasm_options.h"
 #include "core/microcode.h"
 #include "main/model_file.h"
+#include "main/model_pictures.h"
 #include "main/output.h"
 #include "model/objects.h"
 #include "model/walk.h"
@@ -19,6 +24,7 @@
 //   byte 0 bit 1      --whole
 //   byte 0 bit 2      -p and -r
 //   byte 0 bits 3-4   the microcode: 0 F3DEX, 1 F3D, 2 F3DEX2, 3 the old Fast3D
+//   byte 0 bit 5      --textures into a scratch folder, emptied after each run
 //   byte 1 bits 0-1   the entries less one, each four bytes after it
 //   then segments, each a byte giving its number (bits 0-3), two bytes its
 //   length, then its bytes, to the end of the input
@@ -46,6 +52,41 @@ void check_objects(const memory &mem, const model_objects &objects)
         check(uint64_t{offset_of(o[i].address)} + o[i].size <= s.size, "an object past the end of its segment");
         check(i == 0 || uint64_t{o[i - 1].address} + o[i - 1].size <= o[i].address, "objects overlap or are unsorted");
     }
+}
+
+// The scratch folder of --textures, made once and removed at the end.
+char scratch[] = "/tmp/fuzz_model_textures_XXXXXX";
+
+void remove_scratch() { rmdir(scratch); }
+
+const char *scratch_folder()
+{
+    static const char *made = mkdtemp(scratch) != nullptr && std::atexit(remove_scratch) == 0 ? scratch : nullptr;
+    return made;
+}
+
+// Writes the pictures as --textures does, checks that each run leaves
+// only whole files under their own names, and empties the folder.
+void write_pictures(const model_file &file)
+{
+    picture_files files;
+    picture_files_init(&files);
+    if (stage_pictures("fuzz", file, &files) == 0) {
+        check(commit_pictures("fuzz", &files) == 0, "the pictures could not take their names");
+        picture_files_free(&files);
+    }
+    DIR *dir = opendir(file.textures);
+    check(dir != nullptr, "the scratch folder is gone");
+    std::string path;
+    for (dirent *entry; (entry = readdir(dir)) != nullptr;) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        check(name[0] != '.', "a temporary file was left behind");
+        path = std::string(file.textures) + "/" + name;
+        unlink(path.c_str());
+    }
+    closedir(dir);
 }
 
 } // namespace
@@ -82,6 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check_objects(mem, objects);
         listing_style style{opts, nullptr, (data[0] & 4) != 0, (data[0] & 4) != 0, 0};
         model_file file{"fuzz", &mem, &walk, &objects, entries, count, style, "fuzz", (data[0] & 2) != 0};
+        if ((data[0] & 0x20) != 0 && texture_png_supported() && scratch_folder() != nullptr)
+            file.textures = scratch_folder();
         symbol_table references;
         symbol_table_init(&references);
         check(build_references(file, nullptr, &references) == 0, "out of memory");
@@ -94,6 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (sink != nullptr)
             std::fclose(sink);
+        if (file.textures != nullptr)
+            write_pictures(file);
         symbol_table_free(&references);
         model_objects_free(&objects);
     }

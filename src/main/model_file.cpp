@@ -9,16 +9,17 @@
 
 #include "core/symbols.h"
 #include "core/text.h"
+#include "main/model_pictures.h"
 
 namespace tessel {
-
-namespace {
 
 const unsigned char *object_bytes(const model_file &file, const model_object &o)
 {
     const segment_bytes &s = file.mem->segments[segment_of(o.address)];
     return s.bytes + offset_of(o.address);
 }
+
+namespace {
 
 int16_t s16(const unsigned char *p) { return static_cast<int16_t>(p[0] << 8 | p[1]); }
 uint16_t u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
@@ -46,9 +47,6 @@ void print_text(output *out, const char *text, size_t length)
     output_commit(out, static_cast<char *>(std::memcpy(output_reserve(out, length), text, length)) + length);
 }
 
-// The texture formats and texel sizes as a comment names them.
-constexpr const char *FORMAT_NAMES[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
-
 // Text written straight into the output, as the listing's lines are.
 char *put(char *p, const char *text, size_t length)
 {
@@ -56,15 +54,34 @@ char *put(char *p, const char *text, size_t length)
     return p + length;
 }
 
+// With --textures, the bytes of a picture from its .inc.c file; true when
+// the object has one. Otherwise a comment says why it has none.
+bool print_picture(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    picture_plan plan = plan_picture(file, o);
+    if (plan.fault != PICTURE_OK) {
+        char why[160];
+        int n = no_picture_text(o, plan, why, sizeof why);
+        print_text(out, why, static_cast<size_t>(n));
+        return false;
+    }
+    const char *parts[] = {
+        "u8 ",           name, "[] = {\n#include \"", file.textures, "/", name, ".", texture_format_name(plan.format),
+        ".inc.c\"\n};\n"};
+    for (const char *part : parts)
+        print_text(out, part, std::strlen(part));
+    return true;
+}
+
 void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    if ((o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE) && o.width != 0 && o.height != 0)
-        print(out, "// %s%u %u x %u\n", FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
+    bool picture = o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE;
+    if (picture && o.width != 0 && o.height != 0)
+        print(out, "// %s%u %u x %u\n", IMAGE_FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
+    if (picture && file.textures != nullptr && print_picture(file, o, name, out))
+        return;
     print(out, "u8 %s[] = {\n", name);
-    const unsigned char *b = object_bytes(file, o);
-    for (uint32_t i = 0; i < o.size; i += 16)
-        output_commit(out,
-                      put_byte_line(output_reserve(out, BYTE_LINE_ROOM), b + i, o.size - i < 16 ? o.size - i : 16));
+    print_byte_lines(object_bytes(file, o), o.size, out);
     print_text(out, "};\n", 3);
 }
 
@@ -339,6 +356,13 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 }
 
 } // namespace
+
+void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
+{
+    for (uint32_t i = 0; i < size; i += 16)
+        output_commit(out,
+                      put_byte_line(output_reserve(out, BYTE_LINE_ROOM), bytes + i, size - i < 16 ? size - i : 16));
+}
 
 void object_type(const model_file &file, const model_object &o, char (&type)[16])
 {

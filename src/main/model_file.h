@@ -21,7 +21,21 @@ struct model_file {
     listing_style style; // the microcode, -x, -dc, -i, -p and -r; its symbols are replaced by the objects'
     const char *prefix;  // --prefix, null for none
     bool whole;          // --whole: the bytes of no object as arrays of their own
+    // --textures: the folder of the pictures, as the file's #include lines
+    // name it; null for none.
+    const char *textures = nullptr;
 };
+
+// The texture formats by their fmt field, as comments name them with the
+// texel size ("RGBA16", "CI4").
+inline constexpr const char *IMAGE_FORMAT_NAMES[8] = {"RGBA", "YUV", "CI", "IA", "I", "FMT5", "FMT6", "FMT7"};
+
+// The lines of bytes of a byte array, sixteen a line ("    0x00, 0x01,
+// ...,"), as the file's arrays and the .inc.c files of pictures hold them.
+void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out);
+
+// The bytes of an object in the memory.
+const unsigned char *object_bytes(const model_file &file, const model_object &o);
 
 // The C type of an object as the file defines it: "Lights2", "Vtx", "u8"
 // (bytes that do not fit the layout of their kind).

@@ -9,6 +9,7 @@
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/model_file.h"
+#include "main/model_pictures.h"
 #include "main/output.h"
 #include "model/objects.h"
 #include "model/walk.h"
@@ -110,6 +111,39 @@ int walk_from_entries(const char *program, const memory &mem, const options &opt
     return status == WALK_DONE ? 0 : -1;
 }
 
+// The --textures folder as the file's #include lines name it: without the
+// slashes it ends in. A name that cannot stand between the quotes of an
+// #include line is refused. 0, or -1 after the diagnostic.
+int textures_folder(const char *program, const char *given, char **folder)
+{
+    *folder = nullptr;
+    if (given == nullptr)
+        return 0;
+    size_t length = std::strlen(given);
+    bool plain = length != 0;
+    for (size_t i = 0; i < length; ++i)
+        plain = plain && static_cast<unsigned char>(given[i]) >= 0x20 && given[i] != 0x7F && given[i] != '"' &&
+                given[i] != '\\';
+    if (!plain) {
+        std::fprintf(stderr, "%s: bad folder given for --textures: %s\n", program, given);
+        return -1;
+    }
+    if (!texture_png_supported()) {
+        std::fprintf(stderr, "%s: --textures: this build of tessel has no PNG support\n", program);
+        return -1;
+    }
+    while (length > 0 && given[length - 1] == '/')
+        --length;
+    *folder = static_cast<char *>(std::malloc(length + 1));
+    if (*folder == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    std::memcpy(*folder, given, length);
+    (*folder)[length] = '\0';
+    return 0;
+}
+
 int write_file(const char *program, const model_file &file, const symbol_table &references,
                const run_settings &settings)
 {
@@ -128,6 +162,26 @@ int write_file(const char *program, const model_file &file, const symbol_table &
     return status;
 }
 
+// The pictures under temporary names, then the file, then the pictures
+// under their own names; a failure leaves no picture behind.
+int write_with_pictures(const char *program, const model_file &file, const symbol_table &references,
+                        const run_settings &settings)
+{
+    if (file.textures == nullptr)
+        return write_file(program, file, references, settings);
+    picture_files pictures;
+    picture_files_init(&pictures);
+    if (stage_pictures(program, file, &pictures) != 0)
+        return -1;
+    int status = write_file(program, file, references, settings);
+    if (status >= 0 && commit_pictures(program, &pictures) != 0)
+        status = -1;
+    if (status < 0)
+        discard_pictures(&pictures);
+    picture_files_free(&pictures);
+    return status;
+}
+
 } // namespace
 
 int run_model(const char *program, const options &opts, const disasm_options &listing_opts, const vector &user_symbols,
@@ -143,7 +197,10 @@ int run_model(const char *program, const options &opts, const disasm_options &li
     model_objects_init(&objects);
     symbol_table references;
     symbol_table_init(&references);
-    int status = load_segments(program, opts, bytes, &mem);
+    char *folder = nullptr;
+    int status = textures_folder(program, opts.textures, &folder);
+    if (status == 0)
+        status = load_segments(program, opts, bytes, &mem);
     if (status == 0)
         status = walk_from_entries(program, mem, opts, listing_opts, &walk);
     for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n)
@@ -164,13 +221,15 @@ int run_model(const char *program, const options &opts, const disasm_options &li
                     static_cast<uint32_t>(opts.follows.size),
                     style,
                     opts.prefix,
-                    opts.whole};
+                    opts.whole,
+                    folder};
     if (status == 0 && build_references(file, &user_symbols, &references) != 0) {
         std::fprintf(stderr, "%s: out of memory\n", program);
         status = -1;
     }
     if (status == 0)
-        status = write_file(program, file, references, settings);
+        status = write_with_pictures(program, file, references, settings);
+    std::free(folder);
     symbol_table_free(&references);
     model_objects_free(&objects);
     walk_result_free(&walk);

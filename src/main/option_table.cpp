@@ -148,6 +148,11 @@ const option_row OPTION_ROWS[] = {
      "model mode: every byte of each segment that no object\n"
      "holds as an array of its own, so that the file rebuilds\n"
      "the whole segment"},
+    {"--textures", nullptr, "<dir>", A::next, P::optional, keep_text<&options::textures>, nullptr, nullptr,
+     "model mode: each texture and palette whose format and\n"
+     "dimensions the walk knows as a picture <dir>/NAME.FMT.png\n"
+     "and its bytes as <dir>/NAME.FMT.inc.c, which the file\n"
+     "includes; <dir> is made when missing"},
     {"--help", "-h", nullptr, A::none, P::alone, nullptr, print_help, nullptr,
      "print this help (only as the first argument)"},
     {"--version", nullptr, nullptr, A::none, P::alone, nullptr, print_version, nullptr,

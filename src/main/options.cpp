@@ -123,10 +123,11 @@ int check_model_options(const option_scan &scan)
     const char *program = scan.program;
     const options *opts = scan.opts;
     if (!model_mode(*opts)) {
-        const char *alone = opts->segments.size != 0  ? "--segment"
-                            : opts->prefix != nullptr ? "--prefix"
-                            : opts->whole             ? "--whole"
-                                                      : nullptr;
+        const char *alone = opts->segments.size != 0    ? "--segment"
+                            : opts->prefix != nullptr   ? "--prefix"
+                            : opts->whole               ? "--whole"
+                            : opts->textures != nullptr ? "--textures"
+                                                        : nullptr;
         if (alone == nullptr)
             return 0;
         std::fprintf(stderr, "%s: %s needs --follow\n", program, alone);

@@ -29,6 +29,7 @@ struct options {
     vector follows{sizeof(uint32_t), 0, 0, nullptr};          // --follow addresses, in order
     const char *prefix = nullptr;                             // --prefix
     bool whole = false;                                       // --whole
+    const char *textures = nullptr;                           // --textures folder
 };
 
 // Whether the options ask for the model mode.

@@ -53,6 +53,21 @@ bool light(const macro_rec &rec, const macro_def &, const walk_state &, object_u
     return true;
 }
 
+// The tile that draws the texels a block load puts into texture memory:
+// the first other tile at the load tile's place whose size is set; null
+// for none.
+const tile_descriptor *drawing_tile(const walk_state &state, uint32_t load_tile)
+{
+    const tile_descriptor &load = state.tiles[load_tile & 7];
+    for (uint32_t t = 0; t < TILE_COUNT; ++t) {
+        const tile_descriptor &tile = state.tiles[t];
+        bool sized = (tile.lrs != 0 || tile.lrt != 0) && tile.lrs >= tile.uls && tile.lrt >= tile.ult;
+        if (t != (load_tile & 7) && tile.tmem == load.tmem && sized)
+            return &tile;
+    }
+    return nullptr;
+}
+
 // gsDPLoadBlock after gsDPSetTextureImage: the texels from the image's
 // start to the last one the load reads, at the image's texel size.
 bool block_of_image(const macro_rec &rec, const macro_def &, const walk_state &state, object_use *use)
@@ -62,6 +77,11 @@ bool block_of_image(const macro_rec &rec, const macro_def &, const walk_state &s
         return false;
     uint64_t texels = uint64_t{rec.arg[RECT_LRS]} + 1;
     *use = {image.address, clamp_size(texel_bytes(texels, image.siz)), image.fmt, image.siz, 0, 0, 0, false};
+    use->palette = state.tiles[rec.arg[RECT_TILE] & 7].palette;
+    if (const tile_descriptor *tile = drawing_tile(state, rec.arg[RECT_TILE])) {
+        use->drawn = {tile->fmt, tile->siz, ((tile->lrs - tile->uls) >> 2) + 1, ((tile->lrt - tile->ult) >> 2) + 1};
+        use->palette = tile->palette;
+    }
     return true;
 }
 
@@ -82,6 +102,7 @@ bool tile_of_image(const macro_rec &rec, const macro_def &, const walk_state &st
             uint32_t(rows + 1),
             0,
             false};
+    use->palette = state.tiles[rec.arg[RECT_TILE] & 7].palette;
     return true;
 }
 
@@ -114,6 +135,7 @@ bool block_load(const macro_rec &rec, const macro_def &row, const walk_state &, 
     uint32_t fmt = rec.arg[at - ((row.variant & LOAD_4B) != 0 ? 1 : 2)];
     uint64_t texels = uint64_t{rec.arg[at]} * rec.arg[at + 1];
     *use = {rec.arg[0], clamp_size(texel_bytes(texels, siz)), fmt, siz, rec.arg[at], rec.arg[at + 1], 0, true};
+    use->palette = rec.arg[at + 2];
     return true;
 }
 
@@ -127,6 +149,7 @@ bool tile_load(const macro_rec &rec, const macro_def &row, const walk_state &, o
     uint64_t width = rec.arg[at], lrs = rec.arg[at + 4], lrt = rec.arg[at + 5];
     uint64_t texels = lrt * width + lrs + 1;
     *use = {rec.arg[0], clamp_size(texel_bytes(texels, siz)), fmt, siz, rec.arg[at], uint32_t(lrt + 1), 0, true};
+    use->palette = rec.arg[at + 6];
     return true;
 }
 

@@ -37,6 +37,11 @@ enum object_flow : uint8_t {
     FLOW_CONDITIONAL, // walk the list as a branch, then go on with the state before it
 };
 
+// A texture's format, texel size and dimensions.
+struct texture_shape {
+    uint32_t fmt, siz, width, height;
+};
+
 // What a command tells of the object at its address: the address as the
 // command has it, the size in bytes, and for textures and palettes the
 // format, texel size and dimensions where they are known (0 otherwise).
@@ -47,8 +52,12 @@ struct object_use {
     uint32_t siz;
     uint32_t width;
     uint32_t height;
-    uint32_t count;  // the lights of a lights object
-    bool sets_image; // a folded load, which leaves its image as the texture image
+    uint32_t count;       // the lights of a lights object
+    bool sets_image;      // a folded load, which leaves its image as the texture image
+    uint32_t palette = 0; // the palette bank a texture's load names
+    // Of a raw block load, which knows no dimensions: the tile that draws
+    // from where it loads, as the state holds it (width 0 for none).
+    texture_shape drawn = {};
 };
 
 // Fills use from rec and the state before it; false when the command

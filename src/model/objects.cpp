@@ -28,7 +28,12 @@ bool by_found(const model_object &a, const model_object &b) { return a.first_fou
 
 model_object from_found(const found_object &f, uint32_t order)
 {
-    return {f.address, f.size, f.kind, f.end, f.fmt, f.siz, f.width, f.height, f.count, order, 0, 0};
+    model_object o{f.address, f.size, f.kind, f.end, f.fmt, f.siz, f.width, f.height, f.count, order, 0, 0};
+    o.palette = f.palette;
+    o.palette_colors = f.palette_colors;
+    o.texture_lut = f.texture_lut;
+    o.drawn = f.drawn;
+    return o;
 }
 
 // Each list ends at the start of the next one, which goes on with the
@@ -56,12 +61,20 @@ size_t merge_overlapping(model_object *uses, size_t count)
         if (kept != 0 && uses[i].address < end_of(uses[kept - 1])) {
             model_object &into = uses[kept - 1];
             uint64_t end = std::max(end_of(into), end_of(uses[i]));
+            uint32_t texture_lut = std::max(into.texture_lut, uses[i].texture_lut);
             if (uses[i].first_found < into.first_found) {
                 uint32_t address = into.address;
                 into = uses[i];
                 into.address = address;
             }
             into.size = static_cast<uint32_t>(end - into.address);
+            into.texture_lut = texture_lut;
+            if (into.palette_colors == 0) {
+                into.palette = uses[i].palette;
+                into.palette_colors = uses[i].palette_colors;
+            }
+            if (into.drawn.width == 0)
+                into.drawn = uses[i].drawn;
             continue;
         }
         uses[kept++] = uses[i];
@@ -229,6 +242,25 @@ int settle_kinds(const walk_result &walk, const naming &names, overlap_listener 
 
 } // namespace
 
+namespace {
+
+// A palette that a texture of colour indices used under the TLUT mode
+// IA16 holds IA16 colours, whatever the mode at its own load.
+void mark_ia16_palettes(model_objects *out)
+{
+    auto *objects = reinterpret_cast<model_object *>(out->objects.begin);
+    for (uint64_t i = 0; i < out->objects.size; ++i) {
+        const model_object &o = objects[i];
+        if (o.kind != OBJECT_TEXTURE || o.palette_colors == 0 || o.texture_lut != 3)
+            continue;
+        auto *palette = const_cast<model_object *>(object_holding(*out, o.palette));
+        if (palette != nullptr && palette->kind == OBJECT_PALETTE)
+            palette->texture_lut = 3;
+    }
+}
+
+} // namespace
+
 int make_objects(const walk_result &walk, const naming &names, overlap_listener listener, model_objects *out)
 {
     size_t count = walk.objects.size;
@@ -257,6 +289,8 @@ int make_objects(const walk_result &walk, const naming &names, overlap_listener 
     kept = drop_held_lights(uses, kept);
     int status = settle_kinds(walk, names, listener, uses, kept, out);
     std::free(uses);
+    if (status == 0)
+        mark_ia16_palettes(out);
     return status;
 }
 

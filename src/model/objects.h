@@ -19,6 +19,9 @@ struct model_object {
     uint32_t first_found;                    // the first use's place in the walk's order
     uint32_t name;                           // the offset of its name in the names
     uint32_t name_length;
+    uint32_t palette = 0, palette_colors = 0; // of a texture of colour indices, as the first use that knows it tells
+    uint32_t texture_lut = 0;                 // the largest that a use saw: IA16 (3) when any did
+    texture_shape drawn = {};                 // as the first use that knows it tells
 };
 
 struct model_objects {

@@ -62,6 +62,89 @@ bool load_geometry_mode(const memory &, const macro_rec &rec, walk_state *state)
     return true;
 }
 
+// The othermode-hi bits of the TEXTLUT field.
+constexpr uint32_t TEXTURE_LUT_SHIFT = 14;
+
+uint32_t texture_lut_of(uint32_t othermode_hi) { return (othermode_hi >> TEXTURE_LUT_SHIFT) & 3; }
+
+// gsDPSetTextureLUT(type): the data word is not masked, as the RSP takes it.
+bool set_texture_lut(const memory &, const macro_rec &rec, walk_state *state)
+{
+    state->texture_lut = texture_lut_of(rec.arg[0]);
+    return true;
+}
+
+// gsSPSetOtherModeHi(shift, length, data): the bits of the field that the
+// mask covers, and the data word's bits, as the RSP merges them.
+bool set_other_mode_hi(const memory &, const macro_rec &rec, walk_state *state)
+{
+    uint64_t shift = rec.arg[0], length = rec.arg[1];
+    uint64_t mask = shift >= 32 ? 0 : (((uint64_t{1} << (length < 32 ? length : 32)) - 1) << shift) & UINT32_MAX;
+    uint32_t word = state->texture_lut << TEXTURE_LUT_SHIFT;
+    state->texture_lut = texture_lut_of((word & ~static_cast<uint32_t>(mask)) | rec.arg[2]);
+    return true;
+}
+
+// gsDPSetOtherMode(hi, lo): the whole high word.
+bool set_other_mode(const memory &, const macro_rec &rec, walk_state *state)
+{
+    state->texture_lut = texture_lut_of(rec.arg[0]);
+    return true;
+}
+
+// The upper half of texture memory, where the palettes are, in its words:
+// a colour a word, from colour 0 of bank 0.
+constexpr uint32_t PALETTE_TMEM = 256;
+
+// A palette load of count colours at texture memory word tmem from the
+// segmented address: each bank whose first colour it fills now holds the
+// colours from there. A load from outside the memory leaves the banks.
+void load_palette(const memory &mem, walk_state *state, uint32_t tmem, uint32_t count, uint32_t address)
+{
+    location at;
+    if (tmem < PALETTE_TMEM || !resolve(mem, state->segments, address, &at))
+        return;
+    uint64_t first = tmem - PALETTE_TMEM, end = first + count;
+    for (uint64_t slot = (first + 15) / 16 * 16; slot < end && slot < 16 * PALETTE_BANKS; slot += 16) {
+        uint64_t colour = canonical(at) + 2 * (slot - first);
+        if (colour > UINT32_MAX)
+            break;
+        state->palettes.address[slot / 16] = static_cast<uint32_t>(colour);
+        state->palettes.known |= 1u << (slot / 16);
+    }
+}
+
+// gsDPLoadTLUTCmd(tile, count): count + 1 colours from the texture image
+// to the tile's place in texture memory.
+bool load_palette_of_image(const memory &mem, const macro_rec &rec, walk_state *state)
+{
+    if (state->image.set != 0)
+        load_palette(mem, state, state->tiles[rec.arg[TLUT_TILE] & 7].tmem, rec.arg[TLUT_COUNT] + 1,
+                     state->image.address);
+    return true;
+}
+
+// gsDPLoadTLUT_pal16(pal, dram): sixteen colours to bank pal.
+bool load_palette16(const memory &mem, const macro_rec &rec, walk_state *state)
+{
+    load_palette(mem, state, PALETTE_TMEM + 16 * (rec.arg[0] & 15), 16, rec.arg[1]);
+    return true;
+}
+
+// gsDPLoadTLUT_pal256(dram): every bank.
+bool load_palette256(const memory &mem, const macro_rec &rec, walk_state *state)
+{
+    load_palette(mem, state, PALETTE_TMEM, 256, rec.arg[0]);
+    return true;
+}
+
+// gsDPLoadTLUT(count, tmem, dram).
+bool load_palette_at(const memory &mem, const macro_rec &rec, walk_state *state)
+{
+    load_palette(mem, state, rec.arg[1], rec.arg[0], rec.arg[2]);
+    return true;
+}
+
 // gsSPSegment(number, base).
 bool set_segment(const memory &mem, const macro_rec &rec, walk_state *state)
 {
@@ -87,6 +170,13 @@ constexpr state_change STATE_CHANGES[] = {
     {ID_SP_GEOMETRY_MODE, change_geometry_mode},
     {ID_SP_LOAD_GEOMETRY_MODE, load_geometry_mode},
     {ID_SP_SEGMENT, set_segment},
+    {ID_DP_SET_TEXTURE_LUT, set_texture_lut},
+    {ID_SP_SET_OTHER_MODE_HI, set_other_mode_hi},
+    {ID_DP_SET_OTHER_MODE, set_other_mode},
+    {ID_DP_LOAD_TLUT_CMD, load_palette_of_image},
+    {ID_DP_LOAD_TLUT_PAL16, load_palette16},
+    {ID_DP_LOAD_TLUT_PAL256, load_palette256},
+    {ID_DP_LOAD_TLUT, load_palette_at},
 };
 
 struct change_index {

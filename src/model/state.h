@@ -11,6 +11,9 @@
 
 namespace tessel {
 
+// The image format of colour indices (G_IM_FMT_CI).
+inline constexpr uint32_t IMAGE_FORMAT_CI = 2;
+
 struct texture_image {
     uint32_t fmt;
     uint32_t siz;
@@ -33,12 +36,24 @@ struct tile_descriptor {
 
 inline constexpr int TILE_COUNT = 8;
 
+// The palettes in texture memory: sixteen banks of sixteen colours, the
+// upper half of it. Each bank known holds the colours from a canonical
+// address on (see model/memory.h).
+inline constexpr int PALETTE_BANKS = 16;
+
+struct palette_banks {
+    uint32_t address[PALETTE_BANKS]; // the address of the bank's first colour
+    uint32_t known;                  // a bit per bank that a load filled
+};
+
 // Plain words only and no padding, so that states compare and hash as
 // bytes.
 struct walk_state {
     texture_image image;
     tile_descriptor tiles[TILE_COUNT];
     uint32_t geometry_mode;
+    uint32_t texture_lut; // the othermode's TEXTLUT field: 0 none, 2 RGBA16, 3 IA16
+    palette_banks palettes;
     segment_table segments;
 };
 

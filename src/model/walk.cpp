@@ -202,12 +202,29 @@ bool resolve_use(walker *w, uint32_t address, location *at)
     return true;
 }
 
+// The palette of a texture of colour indices, as texture memory holds it
+// at its load: for 4-bit indices the bank its load names, for 8-bit ones
+// all sixteen from bank 0.
+void find_palette(const palette_banks &banks, const object_use &use, found_object *object)
+{
+    bool four_bit = (use.drawn.width != 0 ? use.drawn.siz : use.siz) == 0;
+    uint32_t bank = four_bit ? use.palette & (PALETTE_BANKS - 1) : 0;
+    if ((banks.known >> bank & 1) == 0)
+        return;
+    object->palette = banks.address[bank];
+    object->palette_colors = four_bit ? 16 : 256;
+}
+
 walk_status add_object(walker *w, const object_rule &rule, const object_use &use, location at)
 {
     size_t left;
     bytes_at(*w->mem, at, &left);
     uint32_t size = use.size < left ? use.size : static_cast<uint32_t>(left);
     found_object object{canonical(at), size, rule.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
+    object.texture_lut = w->state.texture_lut;
+    object.drawn = use.drawn;
+    if (rule.kind == OBJECT_TEXTURE && (use.drawn.width != 0 ? use.drawn.fmt : use.fmt) == IMAGE_FORMAT_CI)
+        find_palette(w->state.palettes, use, &object);
     if (vector_push_back(&w->result->objects, 1, &object) == nullptr)
         return WALK_OUT_OF_MEMORY;
     if (use.sets_image)

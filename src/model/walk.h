@@ -32,6 +32,14 @@ struct found_object {
     uint32_t width;
     uint32_t height;
     uint32_t count;
+    // For a texture of colour indices, the canonical address of the first
+    // colour of its palette and the colours it may use (0 when the walk
+    // knows no palette for it); for textures and palettes, the TEXTLUT
+    // field of the othermode at their load.
+    uint32_t palette = 0;
+    uint32_t palette_colors = 0;
+    uint32_t texture_lut = 0;
+    texture_shape drawn = {}; // of a raw block load, the tile that draws it
 };
 
 // Where the addresses of one value of the top byte lead: the given

@@ -207,7 +207,7 @@ TEST(front_end_help, HelpNamesTheMicrocodeAndEveryOptionOnce)
                 "usage:\n  " + program +
                     " [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] [--symbols <file>]... "
                     "[--name <name>] [--microcode <name>] [--segment <n>=<file>[@<offset>]]... [--follow <address>]... "
-                    "[--prefix <name>] [--whole] { -f <file> | -d <data>... }\n  " +
+                    "[--prefix <name>] [--whole] [--textures <dir>] { -f <file> | -d <data>... }\n  " +
                     program + " { -h | --help | --version }\n");
             EXPECT_NE(r.out.find("\n" + program + " lists display lists of " + p.microcode + "\n"), std::string::npos);
             for (const char *described :

@@ -15,6 +15,7 @@
 #include "support/encode.h"
 #include "support/encode_f3d.h"
 #include "support/encode_f3dex2.h"
+#include "texture/texture.h"
 
 namespace tessel::test {
 namespace {
@@ -372,6 +373,160 @@ TEST_P(model_round_trip_each, WithWholeTheFileRebuildsTheWholeSegment)
     EXPECT_EQ(r.problem, "") << r.file;
     std::string built = read_file(std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / (stem + ".out"));
     EXPECT_TRUE(built == image) << "the linked image differs from the segment\n" << r.file;
+}
+
+// A model of textures: folded block loads of CI4 textures under two
+// palettes (one RGBA16, one under the TLUT mode IA16) and of a CI8 one
+// under a palette of 256 colours, a folded tile load of RGBA16, a raw tile
+// load of IA8, a raw tile load that reads part of its last row, a raw
+// block load of unknown dimensions, a YUV texture, a raw block load of
+// CI4 that a tile set before it draws; and from a second
+// entry a CI8 texture that no palette goes with.
+std::string pictures_model()
+{
+    std::string image = model_segment();
+    auto put = [&image](uint32_t offset, const command_list &list) { put_list(&image, offset, list); };
+    auto texture = [](uint32_t timg, uint32_t fmt, uint32_t siz, uint32_t width, uint32_t height, uint32_t pal) {
+        texture_load t;
+        t.timg = timg;
+        t.fmt = fmt;
+        t.siz = siz;
+        t.width = width;
+        t.height = height;
+        t.pal = pal;
+        t.lrs = width - 1;
+        t.lrt = height - 1;
+        return t;
+    };
+    command_list entry{set_othermode_h(14, 2, 0x8000)};
+    append(entry, tlut_pal16_run(1, 0x06001A00));
+    append(entry, block_load_run(texture(0x06001000, 2, 0, 16, 16, 1)));
+    append(entry, tlut_pal256_run(0x06001B00));
+    append(entry, block_load_run(texture(0x06001100, 2, 1, 16, 8, 0)));
+    append(entry, tile_load_run(texture(0x06001200, 0, 2, 16, 8, 0)));
+    append(entry, {set_texture_image(3, 1, 16, 0x06001400), set_tile(3, 1, 2, 0, 7, 0), load_tile(7, 0, 0, 60, 12)});
+    append(entry, {set_texture_image(4, 1, 32, 0x06001500), load_tile(7, 0, 0, 60, 4)});
+    append(entry, {set_texture_image(0, 2, 1, 0x06001600), load_block(7, 0, 0, 31, 0)});
+    append(entry, {set_texture_image(1, 2, 8, 0x06001680), load_tile(7, 0, 0, 28, 4)});
+    // A raw block load of CI4 texels, drawn by tile 0 as set before it.
+    append(entry, {set_tile(2, 0, 1, 0, 0, 1), set_tile_size(0, 0, 0, 15 * 4, 7 * 4),
+                   set_texture_image(2, 2, 1, 0x06001900), set_tile(2, 2, 0, 0, 7, 0), load_block(7, 0, 0, 31, 0)});
+    append(entry, {set_othermode_h(14, 2, 0xC000)});
+    append(entry, tlut_pal16_run(2, 0x06001E00));
+    append(entry, block_load_run(texture(0x06001700, 2, 0, 8, 8, 2)));
+    entry.push_back(end_display_list());
+    put(0, entry);
+    command_list second = block_load_run(texture(0x06001800, 2, 1, 8, 8, 0));
+    second.push_back(end_display_list());
+    put(0x600, second);
+    return image;
+}
+
+struct png_chunks {
+    std::string palette; // PLTE: red, green, blue of each entry
+    std::string alpha;   // tRNS
+};
+
+// The palette chunks of a PNG file, read by their layout: the signature,
+// then chunks of a length, a type, the data and a check.
+png_chunks palette_chunks(const std::string &png)
+{
+    png_chunks out;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        uint32_t length = 0;
+        for (int k = 0; k < 4; ++k)
+            length = length << 8 | static_cast<unsigned char>(png[at + k]);
+        std::string type = png.substr(at + 4, 4);
+        if (type == "PLTE")
+            out.palette = png.substr(at + 8, length);
+        else if (type == "tRNS")
+            out.alpha = png.substr(at + 8, length);
+        at += 12 + length;
+    }
+    return out;
+}
+
+TEST(model_pictures, TexturesAsPicturesRebuildTheWholeSegment)
+{
+    if (!have_cross_compiler())
+        GTEST_SKIP() << "no " << CROSS << "gcc";
+    if (!texture_png_supported())
+        GTEST_SKIP() << "built without PNG support";
+    std::filesystem::path pictures = std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / "pictures" / "tex";
+    std::filesystem::remove_all(pictures.parent_path());
+    std::string image = pictures_model();
+    std::vector<std::string> args{"--follow",
+                                  "0x06000000",
+                                  "--follow",
+                                  "0x06000600",
+                                  "--whole",
+                                  "--textures",
+                                  quoted(std::filesystem::path(pictures.string() + "/"))};
+    round_trip r = rebuild("pictures", image, 6, args);
+    ASSERT_EQ(r.problem, "") << r.file;
+    std::string built = read_file(std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / "pictures.out");
+    EXPECT_TRUE(built == image) << "the linked image differs from the segment\n" << r.file;
+
+    struct expected_picture {
+        const char *name;
+        texture_format format;
+        uint32_t address, width, height;
+    };
+    const expected_picture expected[] = {
+        {"texture_06001000", TEXTURE_CI4, 0x1000, 16, 16},    {"texture_06001100", TEXTURE_CI8, 0x1100, 16, 8},
+        {"texture_06001200", TEXTURE_RGBA16, 0x1200, 16, 8},  {"texture_06001400", TEXTURE_IA8, 0x1400, 16, 4},
+        {"texture_06001700", TEXTURE_CI4, 0x1700, 8, 8},      {"texture_06001900", TEXTURE_CI4, 0x1900, 16, 8},
+        {"texture_06001800", TEXTURE_CI8, 0x1800, 8, 8},      {"palette_06001A00", TEXTURE_RGBA16, 0x1A00, 16, 1},
+        {"palette_06001B00", TEXTURE_RGBA16, 0x1B00, 256, 1}, {"palette_06001E00", TEXTURE_IA16, 0x1E00, 16, 1},
+    };
+    for (const expected_picture &e : expected) {
+        std::string stem = std::string("seg6_") + e.name + "." + texture_format_name(e.format);
+        std::string include = "u8 seg6_" + std::string(e.name) + "[] = {\n#include \"" + pictures.string() + "/" +
+                              stem + ".inc.c\"\n};\n";
+        EXPECT_NE(r.file.find(include), std::string::npos) << include << r.file;
+        png_texture read;
+        texture_error error;
+        ASSERT_EQ(read_png((pictures / (stem + ".png")).c_str(), e.format, nullptr, &read, &error), 0) << error.message;
+        EXPECT_EQ(read.width, e.width) << stem;
+        EXPECT_EQ(read.height, e.height) << stem;
+        std::string bytes(reinterpret_cast<const char *>(read.bytes), read.size);
+        EXPECT_TRUE(bytes == image.substr(e.address, read.size)) << stem << " does not read back to its bytes";
+        free_png_texture(&read);
+    }
+    for (const char *why :
+         {"// no picture: the walk does not know its dimensions\nu8 seg6_texture_06001600[]",
+          "// no picture: the loads cover only part of an image of 32 x 2\nu8 seg6_texture_06001500[]",
+          "// no picture: no picture format holds YUV16 texels\nu8 seg6_texture_06001680[]"})
+        EXPECT_NE(r.file.find(why), std::string::npos) << why << "\n" << r.file;
+
+    // The pictures of colour indices show the palettes loaded before them:
+    // the second bank for the first CI4 texture, all 256 colours for the
+    // CI8 one, IA16 colours for the second CI4; none, a grey ramp, for
+    // the texture of the second entry.
+    auto colors_of = [&image](uint32_t address, uint32_t count, bool ia16) {
+        texture_palette palette{reinterpret_cast<const unsigned char *>(image.data()) + address, count, ia16};
+        png_chunks c;
+        for (uint32_t i = 0; i < count; ++i) {
+            unsigned char rgba[4];
+            palette_color(palette, i, rgba);
+            c.palette.append(reinterpret_cast<const char *>(rgba), 3);
+            c.alpha += static_cast<char>(rgba[3]);
+        }
+        return c;
+    };
+    auto chunks_of = [&pictures](const char *stem) { return palette_chunks(read_file(pictures / stem)); };
+    png_chunks ci4 = chunks_of("seg6_texture_06001000.ci4.png"), want = colors_of(0x1A00, 16, false);
+    EXPECT_TRUE(ci4.palette == want.palette && ci4.alpha.size() <= 16 &&
+                ci4.alpha == want.alpha.substr(0, ci4.alpha.size()));
+    png_chunks ci8 = chunks_of("seg6_texture_06001100.ci8.png");
+    EXPECT_TRUE(ci8.palette.substr(0, 3 * 256) == colors_of(0x1B00, 256, false).palette);
+    EXPECT_TRUE(chunks_of("seg6_texture_06001900.ci4.png").palette == colors_of(0x1B20, 16, false).palette);
+    png_chunks ia16 = chunks_of("seg6_texture_06001700.ci4.png");
+    EXPECT_TRUE(ia16.palette == colors_of(0x1E00, 16, true).palette);
+    std::string ramp;
+    for (int i = 0; i < 256; ++i)
+        ramp.append(3, static_cast<char>(i));
+    EXPECT_TRUE(chunks_of("seg6_texture_06001800.ci8.png").palette == ramp);
 }
 
 INSTANTIATE_TEST_SUITE_P(microcodes, model_round_trip_each,

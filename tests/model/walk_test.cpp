@@ -290,5 +290,93 @@ TEST(Walk, EachMicrocodeWalksWithItsOwnCommands)
     EXPECT_EQ(w.objects, expected);
 }
 
+// The walk of one list at 0x06000000 with -i, and what it found last.
+found_object last_found(const command_list &list)
+{
+    model_image seg(0x1000);
+    command_list ended = list;
+    ended.push_back(end_display_list());
+    seg.list(0, ended).pattern(0x800, 0x800);
+    memory mem = memory_of({{6, &seg}});
+    walk_result result;
+    walk_result_init(&result);
+    uint32_t entry = 0x06000000;
+    walk_model(mem, &entry, 1, walk_settings{disasm_options{&microcode_f3dex, true}, DEFAULT_MAX_COMMANDS}, &result);
+    found_object last = *static_cast<const found_object *>(vector_at(&result.objects, result.objects.size - 1));
+    walk_result_free(&result);
+    return last;
+}
+
+// The TLUT mode that a palette load sees: set by gsDPSetTextureLUT, by
+// the general othermode-hi command (its mask clears the field, its data
+// word sets bits) and by gsDPSetOtherMode.
+TEST(Walk, PalettesKeepTheTextureLutModeOfTheirLoad)
+{
+    struct mode_case {
+        const char *name;
+        command_list before;
+        uint32_t texture_lut;
+    };
+    const mode_case cases[] = {
+        {"none", {}, 0},
+        {"IA16", {set_othermode_h(14, 2, 0xC000)}, 3},
+        {"RGBA16 then IA16", {set_othermode_h(14, 2, 0x8000), set_othermode_h(14, 2, 0xC000)}, 3},
+        {"general form over the field", {set_othermode_h(14, 2, 0xC000), set_othermode_h(12, 8, 0x8000)}, 2},
+        {"general form beside the field", {set_othermode_h(14, 2, 0xC000), set_othermode_h(4, 8, 0)}, 3},
+        {"general form clearing it", {set_othermode_h(14, 2, 0xC000), set_othermode_h(0, 24, 0)}, 0},
+        {"gsDPSetOtherMode", {{0xEF00C000, 0}}, 3},
+    };
+    for (const mode_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        command_list list = c.before;
+        append(list, tlut_pal16_run(0, 0x06000800));
+        found_object palette = last_found(list);
+        ASSERT_EQ(palette.kind, OBJECT_PALETTE);
+        EXPECT_EQ(palette.texture_lut, c.texture_lut);
+    }
+}
+
+// A texture of colour indices takes the palette that texture memory holds
+// at its load: the bank its 4-bit load names, all banks for 8 bits.
+TEST(Walk, TexturesOfColourIndicesFindTheirPalette)
+{
+    auto ci = [](uint32_t siz, uint32_t pal) {
+        texture_load t;
+        t.timg = 0x06000C00;
+        t.fmt = 2;
+        t.siz = siz;
+        t.width = 8;
+        t.height = 8;
+        t.pal = pal;
+        return block_load_run(t);
+    };
+    auto then = [](command_list a, const command_list &b) {
+        append(a, b);
+        return a;
+    };
+    struct palette_case {
+        const char *name;
+        command_list list;
+        uint32_t palette, colors;
+    };
+    const palette_case cases[] = {
+        {"no palette", ci(0, 0), 0, 0},
+        {"the bank named", then(tlut_pal16_run(3, 0x06000800), ci(0, 3)), 0x06000800, 16},
+        {"a bank of 256 colours", then(tlut_pal256_run(0x06000800), ci(0, 5)), 0x06000800 + 5 * 32, 16},
+        {"8-bit indices", then(tlut_pal256_run(0x06000800), ci(1, 0)), 0x06000800, 256},
+        {"a load over two banks", then(tlut_load_run(32, 256 + 16 * 2, 0x06000900), ci(0, 3)), 0x06000920, 16},
+        {"another bank", then(tlut_pal16_run(2, 0x06000800), ci(0, 3)), 0, 0},
+        {"the later load of the bank",
+         then(then(tlut_pal16_run(3, 0x06000800), tlut_pal16_run(3, 0x06000840)), ci(0, 3)), 0x06000840, 16},
+    };
+    for (const palette_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        found_object texture = last_found(c.list);
+        ASSERT_EQ(texture.kind, OBJECT_TEXTURE);
+        EXPECT_EQ(texture.palette_colors, c.colors);
+        EXPECT_EQ(texture.palette, c.palette);
+    }
+}
+
 } // namespace
 } // namespace tessel
