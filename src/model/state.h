@@ -1,6 +1,6 @@
 // What the walk carries from a list into the lists it calls and back: the
 // texture image, the eight tile descriptors and their sizes, the geometry
-// mode and the segment table. A list entered again with a state equal to
+// mode, the number of lights and the segment table. A list entered again with a state equal to
 // one it was walked with is not walked again.
 #pragma once
 
@@ -39,6 +39,9 @@ struct walk_state {
     texture_image image;
     tile_descriptor tiles[TILE_COUNT];
     uint32_t geometry_mode;
+    // The number of the ambient part in gsSPLight, one past the last
+    // directional light set up; 0 while the lights are not known.
+    uint32_t lights;
     segment_table segments;
 };
 

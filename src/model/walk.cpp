@@ -202,12 +202,12 @@ bool resolve_use(walker *w, uint32_t address, location *at)
     return true;
 }
 
-walk_status add_object(walker *w, const object_rule &rule, const object_use &use, location at)
+walk_status add_object(walker *w, const object_use &use, location at)
 {
     size_t left;
     bytes_at(*w->mem, at, &left);
     uint32_t size = use.size < left ? use.size : static_cast<uint32_t>(left);
-    found_object object{canonical(at), size, rule.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
+    found_object object{canonical(at), size, use.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
     if (vector_push_back(&w->result->objects, 1, &object) == nullptr)
         return WALK_OUT_OF_MEMORY;
     if (use.sets_image)
@@ -242,14 +242,14 @@ walk_status branch(walker *w, location at)
 walk_status step(walker *w, const macro_rec &rec)
 {
     const microcode &ucode = *w->settings->listing.ucode;
-    const object_rule *rule = object_rule_of(rec.id);
+    const object_rule *rule = object_rule_of(ucode, rec.id);
     walk_status status = WALK_DONE;
     object_use use;
     location at;
-    if (rule != nullptr && has_row(ucode, rec.id) && rule->use(rec, row_of(ucode, rec.id), w->state, &use) &&
+    if (rule != nullptr && object_use_of(*rule, rec, row_of(ucode, rec.id), w->state, &use) &&
         resolve_use(w, use.address, &at)) {
         if (rule->flow == FLOW_NONE)
-            status = add_object(w, *rule, use, at);
+            status = add_object(w, use, at);
         else if (rule->flow == FLOW_BRANCH)
             return branch(w, at);
         else
