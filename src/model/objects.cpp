@@ -115,7 +115,9 @@ void join_look_at_halves(model_object *look_ats, size_t count)
 }
 
 // A symbol at a use's address sets its size: the size it was given, else
-// the size of a structure type it has; cut at the end of its segment.
+// the size of a structure type it has; cut at the end of its segment. A
+// lights structure at a light's or an ambient part's address makes the
+// use a lights object.
 void sized_by_symbol(const naming &names, const walk_result &walk, model_object *use)
 {
     if (names.symbols == nullptr)
@@ -125,12 +127,17 @@ void sized_by_symbol(const naming &names, const walk_result &walk, model_object 
     const char *name;
     uint32_t length;
     symbol_shape shape;
+    bool typed = symbol_name_at(*names.symbols, use->address, &name, &length, &shape) && shape.form == FORM_STRUCTURE;
     if (s != nullptr && s->address == use->address)
         size = s->size;
-    else if (symbol_name_at(*names.symbols, use->address, &name, &length, &shape) && shape.form == FORM_STRUCTURE)
+    else if (typed)
         size = shape.element;
     if (size == 0)
         return;
+    if (typed && shape.lights != 0 && (use->kind == OBJECT_LIGHT || use->kind == OBJECT_AMBIENT)) {
+        use->kind = OBJECT_LIGHTS;
+        use->count = shape.lights;
+    }
     uint64_t left = walk.segment_sizes[segment_of(use->address)] - offset_of(use->address);
     use->size = size < left ? size : static_cast<uint32_t>(left);
 }
