@@ -211,7 +211,7 @@ constexpr object_table add_rules(object_table table, const object_rule *rules)
 // not points at nothing.
 constexpr object_table kept_rules(const object_table &parent, const row_table &rows)
 {
-    object_table table;
+    object_table table{};
     for (int32_t i = 0; i < parent.count; ++i)
         if (find_row(rows, parent.rules[i].id) >= 0)
             table.rules[table.count++] = parent.rules[i];

@@ -71,13 +71,13 @@ inline constexpr int8_t LOOK_AT_X_HALF = 1;
 inline constexpr int8_t LOOK_AT_Y_HALF = 2;
 
 struct object_rule {
-    uint32_t id; // the macro
-    object_kind kind;
-    object_flow flow;
-    int8_t address;
-    object_size size;
-    uint32_t amount;
-    int8_t argument;
+    uint32_t id = 0; // the macro
+    object_kind kind = OBJECT_DL;
+    object_flow flow = FLOW_NONE;
+    int8_t address = 0;
+    object_size size = SIZE_LIST;
+    uint32_t amount = 0;
+    int8_t argument = 0;
 };
 
 #define TESSEL_OBJECT_ADDRESS_IMAGE ::tessel::ADDRESS_IMAGE
