@@ -159,6 +159,7 @@ TEST(Objects, ASymbolsTypeSizesTheObjectAtItsAddress)
         {"Vtx", {vertex(0x06000400, 2, 0)}, 0x80, 0x80, "vertex"},
         {"Mtx", {matrix(0x06000400, 0)}, 0x80, 0x80, "mtx"},
         {"u8", {set_texture_image(0, 2, 1, 0x06000400), load_block(7, 0, 0, 15, 0)}, 0x100, 0x100, "texture"},
+        {"u16", {set_texture_image(0, 2, 1, 0x06000400), load_tlut_cmd(7, 15)}, 0x40, 0x40, "palette"},
         {"Gfx", {display_list(0x06000400)}, 0x10, 0x10, "dl"},
     };
     for (auto &c : cases) {
