@@ -37,7 +37,7 @@ struct model_options {
 };
 
 // One object: its kind ("dl", "vertex", "mtx", "viewport", "lights",
-// "light", "lookat", "texture" or "palette"), its address as segment << 24
+// "light", "lookat", "texture", "palette" or "ambient"), its address as segment << 24
 // | offset, its size in bytes and its name.
 struct model_object_info {
     const char *kind;

@@ -9,6 +9,7 @@
 
 #include "core/macro.h"
 #include "core/macro_ids.h"
+#include "core/object_rule.h"
 #include "tessel/microcodes.h"
 
 namespace tessel {
@@ -20,6 +21,9 @@ inline constexpr uint8_t NO_ROW = 0xFF;
 // mark.
 inline constexpr int MAX_SEQUENCE_ROWS = 32;
 
+// The most object rules a microcode has.
+inline constexpr int MAX_OBJECT_RULES = 64;
+
 struct microcode_index {
     uint8_t decoder[256];       // per opcode, its kind-0 row, or row 0 (Gfx) for none
     uint8_t row[MACRO_COUNT];   // per identity, its row, or NO_ROW
@@ -27,6 +31,7 @@ struct microcode_index {
     // Per identity, the kind-2 rows whose runs start with its records, in
     // table order, ended by NO_ROW.
     uint8_t sequences[MACRO_COUNT][MAX_SEQUENCE_ROWS];
+    uint8_t object[MACRO_COUNT]; // per identity, its object rule, or NO_ROW
 };
 
 struct microcode {
@@ -36,6 +41,8 @@ struct microcode {
     const char *description; // what the help says of it
     const macro_def *rows;
     int32_t row_count;
+    const object_rule *objects; // what its commands point at, one rule a macro
+    int32_t object_count;
     microcode_index index;
 };
 
@@ -66,6 +73,13 @@ inline const macro_def &row_of(const microcode &m, uint32_t id) { return m.rows[
 // order, ended by NO_ROW. The other kind-2 rows of its row's opcode never
 // fold a run that starts with it.
 inline const uint8_t *sequence_rows(const microcode &m, uint32_t id) { return m.index.sequences[id]; }
+
+// The rule of the object that a record of identity id points at, or null
+// for a macro that points at none or that the microcode has not.
+inline const object_rule *object_rule_of(const microcode &m, uint32_t id)
+{
+    return id < MACRO_COUNT && m.index.object[id] != NO_ROW ? &m.objects[m.index.object[id]] : nullptr;
+}
 
 // Whether a record of identity id may start a run that folds.
 inline bool may_start_run(const microcode &m, uint32_t id) { return m.index.sequences[id][0] != NO_ROW; }

@@ -9,6 +9,7 @@
 #include "core/handlers.h"
 #include "core/microcode.h"
 #include "core/microcode_rows.h"
+#include "core/object_rule.h"
 #include "core/pass_stream.h"
 
 namespace tessel {
@@ -177,6 +178,64 @@ constexpr bool table_is_sound(const row_table &table)
            runs_fit_their_rows(table);
 }
 
+// The object rules of a microcode, at most one per identity, and whether
+// they all fit and each names a macro of the microcode's table.
+struct object_table {
+    object_rule rules[MAX_OBJECT_RULES];
+    int32_t count = 0;
+    bool sound = true;
+};
+
+// The mark that ends a list of rules, which may be empty.
+inline constexpr object_rule END_OF_RULES{MACRO_COUNT, OBJECT_DL, FLOW_NONE, 0, SIZE_LIST, 0, 0};
+
+// The rules of a list ended by END_OF_RULES added to a table; a rule of an
+// identity the table has replaces its rule.
+constexpr object_table add_rules(object_table table, const object_rule *rules)
+{
+    for (const object_rule *rule = rules; rule->id < MACRO_COUNT; ++rule) {
+        int32_t at = 0;
+        while (at < table.count && table.rules[at].id != rule->id)
+            ++at;
+        if (at == MAX_OBJECT_RULES) {
+            table.sound = false;
+            continue;
+        }
+        table.rules[at] = *rule;
+        table.count += at == table.count ? 1 : 0;
+    }
+    return table;
+}
+
+// The rules of a parent that the child's rows keep: a macro the child has
+// not points at nothing.
+constexpr object_table kept_rules(const object_table &parent, const row_table &rows)
+{
+    object_table table{};
+    for (int32_t i = 0; i < parent.count; ++i)
+        if (find_row(rows, parent.rules[i].id) >= 0)
+            table.rules[table.count++] = parent.rules[i];
+    table.sound = parent.sound;
+    return table;
+}
+
+// Whether every rule names a macro of the table, with an address argument
+// the macro prints, and a size rule known.
+constexpr bool rules_have_rows(const object_table &objects, const row_table &rows)
+{
+    for (int32_t i = 0; i < objects.count; ++i) {
+        const object_rule &rule = objects.rules[i];
+        int32_t row = find_row(rows, rule.id);
+        bool reads_argument =
+            rule.size == SIZE_ARRAY || rule.size == SIZE_LIGHT || (rule.size == SIZE_PALETTE && rule.amount == 0);
+        if (row < 0 || rule.address >= rows.rows[row].n_args || rule.size >= SIZE_RULE_COUNT)
+            return false;
+        if (reads_argument && (rule.argument < 0 || rule.argument >= rows.rows[row].n_args))
+            return false;
+    }
+    return objects.sound;
+}
+
 constexpr microcode_index build_index(const row_table &table)
 {
     microcode_index index{};
@@ -203,8 +262,24 @@ constexpr microcode_index build_index(const row_table &table)
     return index;
 }
 
+// The index of the object rules by identity.
+constexpr void index_objects(const object_table &objects, microcode_index *index)
+{
+    for (uint32_t id = 0; id < MACRO_COUNT; ++id)
+        index->object[id] = NO_ROW;
+    for (int32_t i = 0; i < objects.count; ++i)
+        index->object[objects.rules[i].id] = static_cast<uint8_t>(i);
+}
+
+constexpr microcode_index build_index(const row_table &table, const object_table &objects)
+{
+    microcode_index index = build_index(table);
+    index_objects(objects, &index);
+    return index;
+}
+
 // The descriptor of a table, checked against the rules above.
-template <const row_table &Table>
+template <const row_table &Table, const object_table &Objects>
 constexpr microcode build_microcode(const char *name, const char *program, const char *gbi_switch,
                                     const char *description)
 {
@@ -215,7 +290,11 @@ constexpr microcode build_microcode(const char *name, const char *program, const
     static_assert(decoders_are_unique(Table), "no two kind-0 rows share an opcode");
     static_assert(runs_fit_their_rows(Table),
                   "every run starts with a decoded macro of its opcode and fits the window");
-    return {name, program, gbi_switch, description, Table.rows, Table.count, build_index(Table)};
+    static_assert(rules_have_rows(Objects, Table),
+                  "every object rule names a macro of the table and arguments it prints, and the rules fit");
+    return {name,          program,       gbi_switch,
+            description,   Table.rows,    Table.count,
+            Objects.rules, Objects.count, build_index(Table, Objects)};
 }
 
 } // namespace tessel

@@ -34,3 +34,7 @@
     REMOVE(LOAD_UCODE)                                                                                 \
     REMOVE(SP_LOAD_UCODE_EX)
 // clang-format on
+
+// Fast3D points at the objects of F3DEX's commands that it keeps, and at
+// no other.
+#define TESSEL_F3D_OBJECTS(RULE)

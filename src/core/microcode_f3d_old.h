@@ -23,3 +23,7 @@
     REPLACE(DECODE,  MOVE_WD,                              0xBC, 3, decode_move_wd_f3d_old)                                           \
     ADD(DECODE,      DP_HALF_CONT,                         0xB2, 1, decode_dp_half_cont)
 // clang-format on
+
+// The old Fast3D points at the objects of Fast3D's commands, and at no
+// other.
+#define TESSEL_F3D_OLD_OBJECTS(RULE)

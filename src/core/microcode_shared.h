@@ -91,3 +91,42 @@
     ROW(DECODE,  TEX_RECT,                             0xE4, 5, decode_tex_rect)                                      \
     ROW(DECODE,  TEX_RECT_FLIP,                        0xE5, 5, decode_tex_rect_flip)
 // clang-format on
+
+// The objects that the shared rows point at, as core/object_rule.h reads
+// the lines: the texture data of the loads and the palettes.
+// clang-format off
+#define TESSEL_SHARED_OBJECTS(RULE) \
+    RULE(DP_LOAD_TLUT_PAL16,                    PALETTE, NONE, 1,     PALETTE,     16,  -1) \
+    RULE(DP_LOAD_TLUT_PAL256,                   PALETTE, NONE, 0,     PALETTE,     256, -1) \
+    RULE(DP_LOAD_MULTI_BLOCK_YUV_S,             TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_MULTI_BLOCK_YUV,               TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_MULTI_BLOCK_4B_S,              TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_MULTI_BLOCK_4B,                TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_MULTI_BLOCK_S,                 TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_MULTI_BLOCK,                   TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_YUV_S_WITH_TMEM, TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_YUV_WITH_TMEM,   TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_4B_S_WITH_TMEM,  TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_4B_WITH_TMEM,    TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_S_WITH_TMEM,     TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_WITH_TMEM,       TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_YUV_S,           TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_YUV,             TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_4B_S,            TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_4B,              TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK_S,               TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_TEXTURE_BLOCK,                 TEXTURE, NONE, 0,     BLOCK_LOAD,  0,   -1) \
+    RULE(DP_LOAD_MULTI_TILE_YUV,                TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_MULTI_TILE_4B,                 TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_MULTI_TILE,                    TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_TEXTURE_TILE_YUV_WITH_TMEM,    TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_TEXTURE_TILE_4B_WITH_TMEM,     TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_TEXTURE_TILE_WITH_TMEM,        TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_TEXTURE_TILE_YUV,              TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_TEXTURE_TILE_4B,               TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_TEXTURE_TILE,                  TEXTURE, NONE, 0,     TILE_LOAD,   0,   -1) \
+    RULE(DP_LOAD_BLOCK,                         TEXTURE, NONE, IMAGE, IMAGE_BLOCK, 0,   -1) \
+    RULE(DP_LOAD_TLUT_CMD,                      PALETTE, NONE, IMAGE, IMAGE_TLUT,  0,   -1) \
+    RULE(DP_LOAD_TLUT,                          PALETTE, NONE, 2,     PALETTE,     0,   0)  \
+    RULE(DP_LOAD_TILE,                          TEXTURE, NONE, IMAGE, IMAGE_TILE,  0,   -1)
+// clang-format on

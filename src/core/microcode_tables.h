@@ -27,6 +27,12 @@ namespace microcode_tables {
 TESSEL_MICROCODES(TESSEL_MICROCODE_DELTA)
 #undef TESSEL_MICROCODE_DELTA
 
+inline constexpr object_rule shared_objects[] = {TESSEL_SHARED_OBJECTS(TESSEL_OBJECT_RULE) END_OF_RULES};
+#define TESSEL_MICROCODE_OBJECTS(name, parent, delta, objects, ...)                                                    \
+    inline constexpr object_rule name##_objects[] = {objects(TESSEL_OBJECT_RULE) END_OF_RULES};
+TESSEL_MICROCODES(TESSEL_MICROCODE_OBJECTS)
+#undef TESSEL_MICROCODE_OBJECTS
+
 } // namespace microcode_tables
 
 // The table of each microcode: declared first, so that a parent may stand
@@ -42,6 +48,25 @@ TESSEL_MICROCODES(TESSEL_MICROCODE_TABLE_DECLARATION)
     constexpr row_table table_##name() { return apply_delta(TESSEL_PARENT_##parent, microcode_tables::name##_delta); }
 TESSEL_MICROCODES(TESSEL_MICROCODE_TABLE)
 #undef TESSEL_MICROCODE_TABLE
+#undef TESSEL_PARENT_SHARED
+#undef TESSEL_PARENT_FROM
+
+// The object rules of each microcode: those of the shared rows for a root,
+// or those of its parent that its own rows keep, then its own.
+#define TESSEL_MICROCODE_OBJECTS_DECLARATION(name, ...) constexpr object_table objects_##name();
+TESSEL_MICROCODES(TESSEL_MICROCODE_OBJECTS_DECLARATION)
+#undef TESSEL_MICROCODE_OBJECTS_DECLARATION
+
+#define TESSEL_PARENT_SHARED(...) add_rules(object_table{}, microcode_tables::shared_objects)
+#define TESSEL_PARENT_FROM(parent) kept_rules(objects_##parent(), table)
+#define TESSEL_MICROCODE_OBJECT_TABLE(name, parent, ...)                                                               \
+    constexpr object_table objects_##name()                                                                            \
+    {                                                                                                                  \
+        [[maybe_unused]] constexpr row_table table = table_##name();                                                   \
+        return add_rules(TESSEL_PARENT_##parent, microcode_tables::name##_objects);                                    \
+    }
+TESSEL_MICROCODES(TESSEL_MICROCODE_OBJECT_TABLE)
+#undef TESSEL_MICROCODE_OBJECT_TABLE
 #undef TESSEL_PARENT_SHARED
 #undef TESSEL_PARENT_FROM
 

@@ -10,7 +10,9 @@ namespace tessel {
 
 namespace {
 
-#define TESSEL_MICROCODE_ROWS(name, ...) constexpr row_table name##_rows = table_##name();
+#define TESSEL_MICROCODE_ROWS(name, ...)                                                                               \
+    constexpr row_table name##_rows = table_##name();                                                                  \
+    constexpr object_table name##_object_rules = objects_##name();
 TESSEL_MICROCODES(TESSEL_MICROCODE_ROWS)
 #undef TESSEL_MICROCODE_ROWS
 
@@ -27,8 +29,9 @@ static_assert(rows_are_numbered_by_identity(f3dex_rows), "F3DEX's rows are its i
 
 } // namespace
 
-#define TESSEL_MICROCODE_DESCRIPTOR(name, parent, delta, program, gbi_switch, description)                             \
-    constexpr microcode microcode_##name = build_microcode<name##_rows>(#name, program, gbi_switch, description);
+#define TESSEL_MICROCODE_DESCRIPTOR(name, parent, delta, objects, program, gbi_switch, description)                    \
+    constexpr microcode microcode_##name =                                                                             \
+        build_microcode<name##_rows, name##_object_rules>(#name, program, gbi_switch, description);
 TESSEL_MICROCODES(TESSEL_MICROCODE_DESCRIPTOR)
 #undef TESSEL_MICROCODE_DESCRIPTOR
 

@@ -49,7 +49,7 @@ constexpr macro_reference MACRO_REFERENCES[] = {
 
 // The reference kind of each object kind of a model.
 constexpr reference_kind OBJECT_REFERENCES[OBJECT_KIND_COUNT] = {
-    R::list, R::vertices, R::matrix, R::viewport, R::lights, R::lights, R::lookat, R::texture, R::palette,
+    R::list, R::vertices, R::matrix, R::viewport, R::lights, R::lights, R::lookat, R::texture, R::palette, R::lights,
 };
 
 constexpr const char *REFERENCE_KIND_NAMES[] = {"list",   "vertices", "texture", "palette",   "lights",
@@ -79,7 +79,8 @@ const address_formatter *address_formatter_of(arg_fmt fmt)
 // What an address of the macro points at: the kind of object the model
 // holds there, or the kind the macro's object rule makes, or the kind the
 // macro's own row gives, or that of the formatter.
-reference_kind kind_of(const shared_symbols *names, uint32_t id, uint32_t address, const address_formatter &f)
+reference_kind kind_of(const shared_symbols *names, const microcode &ucode, uint32_t id, uint32_t address,
+                       const address_formatter &f)
 {
     if (names != nullptr && !names->objects.empty()) {
         const std::vector<object_span> &objects = names->objects;
@@ -91,7 +92,7 @@ reference_kind kind_of(const shared_symbols *names, uint32_t id, uint32_t addres
                 return o.kind;
         }
     }
-    if (const object_rule *rule = object_rule_of(id); rule != nullptr)
+    if (const object_rule *rule = object_rule_of(ucode, id); rule != nullptr)
         return reference_of_object(rule->kind);
     for (const macro_reference &m : MACRO_REFERENCES)
         if (m.id == id)
@@ -110,7 +111,7 @@ void describe_args(const record &r, const shared_symbols *names, record_info *ou
         char *end = render_argument(r.options, rec, k, text.data());
         out->args.push_back({rec.arg[k], std::string(text.data(), end), rec.fmt[k] == fmt_invalid});
         if (const address_formatter *f = address_formatter_of(rec.fmt[k]); f != nullptr)
-            out->references.push_back({rec.arg[k], kind_of(names, rec.id, rec.arg[k], *f)});
+            out->references.push_back({rec.arg[k], kind_of(names, *r.options.ucode, rec.id, rec.arg[k], *f)});
     }
 }
 

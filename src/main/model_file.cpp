@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/gbi.h"
 #include "core/symbols.h"
 #include "core/text.h"
 #include "main/model_pictures.h"
@@ -207,6 +208,13 @@ void print_light(const model_file &file, const model_object &o, const char *name
     print_text(out, ";\n", 2);
 }
 
+void print_ambient(const model_file &file, const model_object &o, const char *name, output *out)
+{
+    print(out, "Ambient %s = ", name);
+    print_light_value(object_bytes(file, o), false, out);
+    print_text(out, ";\n", 2);
+}
+
 void print_look_at(const model_file &file, const model_object &o, const char *name, output *out)
 {
     const unsigned char *b = object_bytes(file, o);
@@ -246,6 +254,8 @@ bool fits_light(const model_object &o, const unsigned char *b)
     return o.size == 16 && aligned(o) && light_tail_clear(b);
 }
 
+bool fits_ambient(const model_object &o, const unsigned char *) { return o.size == AMBIENT_BYTES && aligned(o); }
+
 bool fits_look_at(const model_object &o, const unsigned char *b)
 {
     return o.size == 32 && aligned(o) && light_tail_clear(b) && light_tail_clear(b + 16);
@@ -272,6 +282,7 @@ constexpr kind_layout KIND_LAYOUTS[OBJECT_KIND_COUNT] = {
     {"LookAt", false, fits_look_at, print_look_at},
     {"u8", true, nullptr, print_bytes},
     {"u8", true, nullptr, print_bytes},
+    {"Ambient", false, fits_ambient, print_ambient},
 };
 
 constexpr kind_layout BYTES_LAYOUT = {"u8", true, nullptr, print_bytes};

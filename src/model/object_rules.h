@@ -1,41 +1,16 @@
-// Which commands make which objects: for each macro that points at data,
-// the kind of object at its address, where the address is, how big the
-// object is, and whether the walk goes on into it. The rows are data, one
-// a macro, read by identity; a microcode makes an object only with the
-// macros its own table has.
+// What a command tells of the object it points at, read by the rule of
+// its macro in the microcode's descriptor (see core/object_rule.h): one
+// size function for each size rule, which reads the record's arguments
+// and the walk's state.
 #pragma once
 
 #include <cstdint>
 
 #include "core/macro.h"
+#include "core/object_rule.h"
 #include "model/state.h"
 
 namespace tessel {
-
-enum object_kind : uint8_t {
-    OBJECT_DL,
-    OBJECT_VERTEX,
-    OBJECT_MTX,
-    OBJECT_VIEWPORT,
-    OBJECT_LIGHTS,
-    OBJECT_LIGHT,
-    OBJECT_LOOKAT,
-    OBJECT_TEXTURE,
-    OBJECT_PALETTE,
-    OBJECT_KIND_COUNT,
-};
-
-// The KIND of the names made for objects, by object_kind.
-inline constexpr const char *OBJECT_KIND_NAMES[OBJECT_KIND_COUNT] = {"dl",    "vertex", "mtx",     "viewport", "lights",
-                                                                     "light", "lookat", "texture", "palette"};
-
-// What the walk does with a list at the address.
-enum object_flow : uint8_t {
-    FLOW_NONE,        // data: nothing to walk
-    FLOW_CALL,        // walk the list and come back with its state
-    FLOW_BRANCH,      // walk the list and do not come back
-    FLOW_CONDITIONAL, // walk the list as a branch, then go on with the state before it
-};
 
 // A texture's format, texel size and dimensions.
 struct texture_shape {
@@ -46,13 +21,14 @@ struct texture_shape {
 // command has it, the size in bytes, and for textures and palettes the
 // format, texel size and dimensions where they are known (0 otherwise).
 struct object_use {
+    object_kind kind;
     uint32_t address;
     uint32_t size;
     uint32_t fmt;
     uint32_t siz;
     uint32_t width;
     uint32_t height;
-    uint32_t count;       // the lights of a lights object
+    uint32_t count;       // the lights of a lights object; the half of a look-at (LOOK_AT_*_HALF)
     bool sets_image;      // a folded load, which leaves its image as the texture image
     uint32_t palette = 0; // the palette bank a texture's load names
     // Of a raw block load, which knows no dimensions: the tile that draws
@@ -60,20 +36,12 @@ struct object_use {
     texture_shape drawn = {};
 };
 
-// Fills use from rec and the state before it; false when the command
-// points at nothing (a load with no texture image set).
-using object_use_fn = bool (*)(const macro_rec &rec, const macro_def &row, const walk_state &state, object_use *use);
-
-struct object_rule {
-    uint32_t id; // the macro
-    object_kind kind;
-    object_flow flow;
-    object_use_fn use;
-};
-
-// The rule of a macro identity, or null for a macro that points at no
-// object.
-const object_rule *object_rule_of(uint32_t id);
+// Fills use from rec, the row of its macro and the state before it, by
+// the rule of its macro (a light at the ambient part's number is an
+// ambient part, of its own kind); false when the command points at nothing (a load
+// with no texture image set).
+bool object_use_of(const object_rule &rule, const macro_rec &rec, const macro_def &row, const walk_state &state,
+                   object_use *use);
 
 // The bytes of count texels of texel size siz (0 for 4 bits to 3 for 32),
 // rounded up to whole bytes.

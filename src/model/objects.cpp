@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/gbi.h"
+
 namespace tessel {
 
 namespace {
@@ -90,31 +92,67 @@ bool inside_any(const model_object *ranges, size_t count, const model_object &o)
     return after != ranges && end_of(o) <= end_of(after[-1]);
 }
 
-// Leaves out the lights that lie inside a lights object; uses are sorted
-// by kind, then address. Returns the count left.
+// Leaves out the lights and ambient parts that lie inside a lights
+// object; uses are sorted by kind, then address. Returns the count left.
 size_t drop_held_lights(model_object *uses, size_t count)
 {
     model_object *lights = std::find_if(uses, uses + count, [](auto &o) { return o.kind == OBJECT_LIGHTS; });
     const model_object *lights_end =
         std::find_if(lights, uses + count, [](auto &o) { return o.kind != OBJECT_LIGHTS; });
     size_t kept = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (uses[i].kind != OBJECT_LIGHT || !inside_any(lights, static_cast<size_t>(lights_end - lights), uses[i]))
+    for (size_t i = 0; i < count; ++i) {
+        bool part = uses[i].kind == OBJECT_LIGHT || uses[i].kind == OBJECT_AMBIENT;
+        if (!part || !inside_any(lights, static_cast<size_t>(lights_end - lights), uses[i]))
             uses[kept++] = uses[i];
+    }
     return kept;
 }
 
-// A symbol of known size at a use's address sets its size, cut at the end
-// of its segment.
+// A look-at's X half at A and a Y half at A + 16 make one look-at: the X
+// half reaches to the Y half's end, and the two then merge. The look-ats
+// are sorted by address.
+void join_look_at_halves(model_object *look_ats, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        model_object &x = look_ats[i];
+        if (x.count != LOOK_AT_X_HALF || x.size != LOOK_AT_BYTES / 2)
+            continue;
+        for (size_t j = i + 1; j < count && look_ats[j].address <= end_of(x); ++j) {
+            const model_object &y = look_ats[j];
+            if (y.count == LOOK_AT_Y_HALF && y.address == end_of(x) && y.size != 0) {
+                x.size = static_cast<uint32_t>(end_of(y) - x.address);
+                break;
+            }
+        }
+    }
+}
+
+// A symbol at a use's address sets its size: the size it was given, else
+// the size of a structure type it has; cut at the end of its segment. A
+// lights structure at a light's or an ambient part's address makes the
+// use a lights object.
 void sized_by_symbol(const naming &names, const walk_result &walk, model_object *use)
 {
     if (names.symbols == nullptr)
         return;
+    uint32_t size = 0;
     const symbol *s = symbol_holding(*names.symbols, use->address);
-    if (s == nullptr || s->address != use->address)
+    const char *name;
+    uint32_t length;
+    symbol_shape shape;
+    bool typed = symbol_name_at(*names.symbols, use->address, &name, &length, &shape) && shape.form == FORM_STRUCTURE;
+    if (s != nullptr && s->address == use->address)
+        size = s->size;
+    else if (typed)
+        size = shape.element;
+    if (size == 0)
         return;
+    if (typed && shape.lights != 0 && (use->kind == OBJECT_LIGHT || use->kind == OBJECT_AMBIENT)) {
+        use->kind = OBJECT_LIGHTS;
+        use->count = shape.lights;
+    }
     uint64_t left = walk.segment_sizes[segment_of(use->address)] - offset_of(use->address);
-    use->size = s->size < left ? s->size : static_cast<uint32_t>(left);
+    use->size = size < left ? size : static_cast<uint32_t>(left);
 }
 
 // Appends the object's name: the symbol at its address or at an address
@@ -281,6 +319,8 @@ int make_objects(const walk_result &walk, const naming &names, overlap_listener 
             ++j;
         if (uses[i].kind == OBJECT_DL)
             cut_lists(uses + i, j - i);
+        if (uses[i].kind == OBJECT_LOOKAT)
+            join_look_at_halves(uses + i, j - i);
         size_t n = merge_overlapping(uses + i, j - i);
         std::memmove(uses + kept, uses + i, n * sizeof *uses);
         kept += n;

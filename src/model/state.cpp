@@ -145,6 +145,20 @@ bool load_palette_at(const memory &mem, const macro_rec &rec, walk_state *state)
     return true;
 }
 
+// gsSPNumLights(n): the ambient part follows the n lights.
+bool set_light_count(const memory &, const macro_rec &rec, walk_state *state)
+{
+    state->lights = rec.arg[0] + 1;
+    return true;
+}
+
+// gsSPSetLightsN(L) sets up N lights, the seven macros being consecutive.
+bool set_lights(const memory &, const macro_rec &rec, walk_state *state)
+{
+    state->lights = rec.id - ID_SP_SET_LIGHTS1 + 2;
+    return true;
+}
+
 // gsSPSegment(number, base).
 bool set_segment(const memory &mem, const macro_rec &rec, walk_state *state)
 {
@@ -169,6 +183,14 @@ constexpr state_change STATE_CHANGES[] = {
     {ID_SP_CLEAR_GEOMETRY_MODE, clear_geometry_mode},
     {ID_SP_GEOMETRY_MODE, change_geometry_mode},
     {ID_SP_LOAD_GEOMETRY_MODE, load_geometry_mode},
+    {ID_SP_NUM_LIGHTS, set_light_count},
+    {ID_SP_SET_LIGHTS1, set_lights},
+    {ID_SP_SET_LIGHTS2, set_lights},
+    {ID_SP_SET_LIGHTS3, set_lights},
+    {ID_SP_SET_LIGHTS4, set_lights},
+    {ID_SP_SET_LIGHTS5, set_lights},
+    {ID_SP_SET_LIGHTS6, set_lights},
+    {ID_SP_SET_LIGHTS7, set_lights},
     {ID_SP_SEGMENT, set_segment},
     {ID_DP_SET_TEXTURE_LUT, set_texture_lut},
     {ID_SP_SET_OTHER_MODE_HI, set_other_mode_hi},
@@ -178,6 +200,8 @@ constexpr state_change STATE_CHANGES[] = {
     {ID_DP_LOAD_TLUT_PAL256, load_palette256},
     {ID_DP_LOAD_TLUT, load_palette_at},
 };
+
+static_assert(ID_SP_SET_LIGHTS7 - ID_SP_SET_LIGHTS1 == 6, "the seven light setups are consecutive");
 
 struct change_index {
     change_fn of[MACRO_COUNT];

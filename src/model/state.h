@@ -1,6 +1,6 @@
 // What the walk carries from a list into the lists it calls and back: the
 // texture image, the eight tile descriptors and their sizes, the geometry
-// mode and the segment table. A list entered again with a state equal to
+// mode, the number of lights and the segment table. A list entered again with a state equal to
 // one it was walked with is not walked again.
 #pragma once
 
@@ -54,6 +54,9 @@ struct walk_state {
     uint32_t geometry_mode;
     uint32_t texture_lut; // the othermode's TEXTLUT field: 0 none, 2 RGBA16, 3 IA16
     palette_banks palettes;
+    // The number of the ambient part in gsSPLight, one past the last
+    // directional light set up; 0 while the lights are not known.
+    uint32_t lights;
     segment_table segments;
 };
 

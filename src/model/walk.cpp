@@ -215,15 +215,15 @@ void find_palette(const palette_banks &banks, const object_use &use, found_objec
     object->palette_colors = four_bit ? 16 : 256;
 }
 
-walk_status add_object(walker *w, const object_rule &rule, const object_use &use, location at)
+walk_status add_object(walker *w, const object_use &use, location at)
 {
     size_t left;
     bytes_at(*w->mem, at, &left);
     uint32_t size = use.size < left ? use.size : static_cast<uint32_t>(left);
-    found_object object{canonical(at), size, rule.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
+    found_object object{canonical(at), size, use.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
     object.texture_lut = w->state.texture_lut;
     object.drawn = use.drawn;
-    if (rule.kind == OBJECT_TEXTURE && (use.drawn.width != 0 ? use.drawn.fmt : use.fmt) == IMAGE_FORMAT_CI)
+    if (use.kind == OBJECT_TEXTURE && (use.drawn.width != 0 ? use.drawn.fmt : use.fmt) == IMAGE_FORMAT_CI)
         find_palette(w->state.palettes, use, &object);
     if (vector_push_back(&w->result->objects, 1, &object) == nullptr)
         return WALK_OUT_OF_MEMORY;
@@ -259,14 +259,14 @@ walk_status branch(walker *w, location at)
 walk_status step(walker *w, const macro_rec &rec)
 {
     const microcode &ucode = *w->settings->listing.ucode;
-    const object_rule *rule = object_rule_of(rec.id);
+    const object_rule *rule = object_rule_of(ucode, rec.id);
     walk_status status = WALK_DONE;
     object_use use;
     location at;
-    if (rule != nullptr && has_row(ucode, rec.id) && rule->use(rec, row_of(ucode, rec.id), w->state, &use) &&
+    if (rule != nullptr && object_use_of(*rule, rec, row_of(ucode, rec.id), w->state, &use) &&
         resolve_use(w, use.address, &at)) {
         if (rule->flow == FLOW_NONE)
-            status = add_object(w, *rule, use, at);
+            status = add_object(w, use, at);
         else if (rule->flow == FLOW_BRANCH)
             return branch(w, at);
         else

@@ -23,7 +23,9 @@ namespace {
 constexpr delta_row flavour_delta[] = {TESSEL_DELTA_REMOVE(SP_MODIFY_VERTEX)
                                            TESSEL_DELTA_ADD(DECODE, DP_HALF_CONT, 0xB2, 1, decode_dp_half_cont)};
 constexpr row_table flavour_rows = apply_delta(table_f3dex(), flavour_delta);
-constexpr microcode flavour = build_microcode<flavour_rows>("flavour", "", "", "F3DEX with a continuation");
+constexpr object_table flavour_objects = kept_rules(objects_f3dex(), flavour_rows);
+constexpr microcode flavour =
+    build_microcode<flavour_rows, flavour_objects>("flavour", "", "", "F3DEX with a continuation");
 
 static_assert(flavour_rows.count == table_f3dex().count);
 static_assert(find_row(flavour_rows, ID_SP_MODIFY_VERTEX) < 0 && find_row(flavour_rows, ID_DP_HALF_CONT) >= 0);

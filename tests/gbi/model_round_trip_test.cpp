@@ -218,6 +218,7 @@ struct microcode_encoders {
     command (*look_at_y)(uint32_t);
     command (*light)(uint32_t, uint32_t);
     command_list (*set_lights)(uint32_t, uint32_t);
+    command (*segment)(uint32_t, uint32_t);
     command_list (*texture_rectangle)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
                                       uint32_t);
 };
@@ -249,6 +250,7 @@ const microcode_encoders fast3d = {"f3d",
                                    look_at_y,
                                    light,
                                    set_lights,
+                                   segment,
                                    texture_rectangle};
 const microcode_encoders fast3d_old = {"f3d_old",
                                        TESSEL_BIN_F3D,
@@ -266,10 +268,12 @@ const microcode_encoders fast3d_old = {"f3d_old",
                                        look_at_y,
                                        light,
                                        set_lights,
+                                       segment,
                                        old_texture_rectangle};
-const microcode_encoders f3dex = {
-    "f3dex",  TESSEL_BIN, "standin_model.h", nullptr,   {},        display_list, branch_list, end_display_list, vertex,
-    triangle, matrix,     f3dex_viewport,    look_at_x, look_at_y, light,        set_lights,  texture_rectangle};
+const microcode_encoders f3dex = {"f3dex",      TESSEL_BIN,     "standin_model.h", nullptr,   {},
+                                  display_list, branch_list,    end_display_list,  vertex,    triangle,
+                                  matrix,       f3dex_viewport, look_at_x,         look_at_y, light,
+                                  set_lights,   segment,        texture_rectangle};
 const microcode_encoders f3dex2_encoders = {"f3dex2",
                                             TESSEL_BIN_F3DEX2,
                                             "standin_model_f3dex2.h",
@@ -286,6 +290,7 @@ const microcode_encoders f3dex2_encoders = {"f3dex2",
                                             f3dex2::look_at_y,
                                             f3dex2::light,
                                             f3dex2::set_lights,
+                                            f3dex2::segment,
                                             f3dex2::texture_rectangle};
 
 // A model of every kind of object, in the microcode's own commands: an
@@ -295,8 +300,9 @@ const microcode_encoders f3dex2_encoders = {"f3dex2",
 // load drawn by a rectangle and a raw block load whose texture image the
 // caller set; lights by
 // gsSPSetLights1 and gsSPSetLights2, single lights and an ambient part
-// inside a lights object and a light alone;
-// a matrix, a viewport and a look-at; and data that no object holds.
+// inside a lights object, a light alone and an ambient part alone; a
+// matrix, a viewport, a look-at, a look-at of two halves set apart and a
+// lone half; and data that no object holds.
 std::string every_object_model(const microcode_encoders &e)
 {
     std::string image = model_segment();
@@ -316,7 +322,8 @@ std::string every_object_model(const microcode_encoders &e)
     append(entry, e.set_lights(0x06001300, 1));
     append(entry, e.set_lights(0x06001900, 2));
     append(entry, {e.light(0x06001308, 1), e.light(0x06001300, 2), e.light(0x06001800, 2), e.matrix(0x06001500, 0),
-                   e.viewport(0x06001700), e.look_at_x(0x06001600), e.look_at_y(0x06001610),
+                   e.viewport(0x06001700), e.look_at_x(0x06001600), e.look_at_y(0x06001610), e.light(0x06001D00, 3),
+                   e.look_at_y(0x06001D30), e.look_at_x(0x06001D20), e.look_at_x(0x06001D60),
                    set_texture_image(0, 2, 1, 0x06001400), e.display_list(0x06000280), e.end_display_list()});
     put(0, entry);
     put(0x200, {e.triangle(0, 1, 2), e.display_list(0x06000380), e.end_display_list()});
@@ -335,7 +342,7 @@ std::string every_object_model(const microcode_encoders &e)
     image.replace(0x1918, 16, reinterpret_cast<const char *>(lights) + 8, 16);
     // The look-at's two lights and the lone light, whose last four bytes
     // no initializer sets.
-    for (uint32_t tail : {0x160C, 0x161C, 0x180C})
+    for (uint32_t tail : {0x160C, 0x161C, 0x180C, 0x1D2C, 0x1D3C, 0x1D6C, 0x1D7C})
         image.replace(tail, 4, 4, '\0');
     return image;
 }
@@ -357,7 +364,8 @@ TEST_P(model_round_trip_each, EveryObjectRebuildsItsBytes)
           "Lights1 seg6_lights_06001300 = gdSPDefLights1(", "Lights2 seg6_lights_06001900 = gdSPDefLights2(",
           "Light seg6_light_06001800 = {", "// CI8 16 x 16", "// RGBA16 16 x 8", "Mtx seg6_mtx_06001500 = {",
           "Vp seg6_viewport_06001700 = {", "LookAt seg6_lookat_06001600 = {", "&seg6_lights_06001300.l[0]",
-          "&seg6_lights_06001300.a", "u8 seg6_texture_06001C00[] = {", "u8 seg6_palette_06001200[] = {"})
+          "&seg6_lights_06001300.a", "u8 seg6_texture_06001C00[] = {", "u8 seg6_palette_06001200[] = {",
+          "Ambient seg6_ambient_06001D00 = {", "LookAt seg6_lookat_06001D20 = {", "u8 seg6_lookat_06001D60[] = {"})
         EXPECT_NE(r.file.find(expected), std::string::npos) << expected << "\n" << r.file;
 }
 
@@ -527,6 +535,79 @@ TEST(model_pictures, TexturesAsPicturesRebuildTheWholeSegment)
     for (int i = 0; i < 256; ++i)
         ramp.append(3, static_cast<char>(i));
     EXPECT_TRUE(chunks_of("seg6_texture_06001800.ci8.png").palette == ramp);
+}
+
+// Names, types and sizes from a symbol file: untyped names, a size larger
+// than the loads reach, structure types that size what the commands do
+// not, a name that reaches an object through a segment.
+constexpr const char *EVERY_SYMBOLS = "every_entry = 0x06000000;\n"
+                                      "ship_tex = 0x06001000;\n"
+                                      "ship_vtx = 0x06000800; // size:0xC0\n"
+                                      "ship_lights = 0x06001300; // type:Lights1\n"
+                                      "ship_mtx = 0x06001500; // type:Mtx size:0x40\n"
+                                      "ship_ambient = 0x06001D00; // type:Ambient\n"
+                                      "ship_half = 0x06001D60; // type:LookAt\n";
+
+TEST_P(model_round_trip_each, ASymbolFileNamesAndSizesTheObjects)
+{
+    if (!have_cross_compiler())
+        GTEST_SKIP() << "no " << CROSS << "gcc";
+    const microcode_encoders &e = *GetParam();
+    std::filesystem::path symbols = std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / "every.symbols";
+    std::filesystem::create_directories(symbols.parent_path());
+    std::ofstream(symbols) << EVERY_SYMBOLS;
+    std::vector<std::string> args = e.options;
+    args.insert(args.end(), {"--follow", "0x06000000", "--symbols", quoted(symbols)});
+    round_trip r =
+        rebuild(std::string("named_") + e.name, every_object_model(e), 6, args, e.program, e.standin, e.define);
+    EXPECT_EQ(r.problem, "") << r.file;
+    for (const char *expected :
+         {"Gfx every_entry[] = {", "u8 ship_tex[] = {", "// 0x06000800 - 0x060008C0\nVtx ship_vtx[] = {",
+          "Lights1 ship_lights = gdSPDefLights1(", "&ship_lights.l[0]", "&ship_lights.a", "Mtx ship_mtx = {",
+          "&ship_mtx", "Ambient ship_ambient = {", "// 0x06001D60 - 0x06001D80\nLookAt ship_half = {"})
+        EXPECT_NE(r.file.find(expected), std::string::npos) << expected << "\n" << r.file;
+}
+
+// A gsSPSegment that maps segment 9 onto a part of segment 6: the objects
+// it leads to are those of segment 6, a remapped vertex load into the
+// middle of an array among them; the remapped addresses print as numbers,
+// so that the file rebuilds the segment's bytes, named or not.
+std::string remapped_model(const microcode_encoders &e)
+{
+    std::string image = model_segment();
+    put_list(&image, 0,
+             {e.segment(9, 0x06000400), e.vertex(0x09000410, 4, 0), e.display_list(0x09000100), e.matrix(0x09000A00, 0),
+              e.vertex(0x06000800, 2, 0), e.end_display_list()});
+    put_list(&image, 0x500, {e.vertex(0x09000420, 2, 0), e.triangle(0, 1, 2), e.end_display_list()});
+    return image;
+}
+
+TEST_P(model_round_trip_each, ASegmentRemapRebuildsTheSegment)
+{
+    if (!have_cross_compiler())
+        GTEST_SKIP() << "no " << CROSS << "gcc";
+    const microcode_encoders &e = *GetParam();
+    std::filesystem::path symbols = std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / "remapped.symbols";
+    std::filesystem::create_directories(symbols.parent_path());
+    std::ofstream(symbols) << "remapped_dl = 0x06000500;\nremapped_mtx = 0x06000E00; // type:Mtx\n";
+    std::string image = remapped_model(e), stem = std::string("remapped_") + e.name;
+    for (bool named : {false, true}) {
+        std::vector<std::string> args = e.options;
+        args.insert(args.end(), {"--follow", "0x06000000", "--whole"});
+        if (named)
+            args.insert(args.end(), {"--symbols", quoted(symbols)});
+        round_trip r = rebuild(stem, image, 6, args, e.program, e.standin, e.define);
+        EXPECT_EQ(r.problem, "") << r.file;
+        std::string built = read_file(std::filesystem::path(TESSEL_GBI_WORK_DIR) / "model" / (stem + ".out"));
+        EXPECT_TRUE(built == image) << "the linked image differs from the segment\n" << r.file;
+        std::vector<const char *> expected = {"// 0x06000800 - 0x06000850\nVtx seg6_vertex_06000800[] = {",
+                                              "gsSPVertex(0x09000410, 4, 0)", "Gfx seg6_dl_06000500[] = {",
+                                              "Mtx seg6_mtx_06000E00 = {"};
+        if (named)
+            expected = {"Gfx remapped_dl[] = {", "Mtx remapped_mtx = {", "gsSPVertex(0x09000420, 2, 0)"};
+        for (const char *text : expected)
+            EXPECT_NE(r.file.find(text), std::string::npos) << text << "\n" << r.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(microcodes, model_round_trip_each,

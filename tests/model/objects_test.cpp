@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/microcode.h"
+#include "core/symbol_types.h"
 #include "model/model_image.h"
 
 namespace tessel {
@@ -20,6 +22,7 @@ using test::model_image;
 struct made {
     std::vector<std::string> lines; // "name kind size" in address order
     std::vector<std::string> warnings;
+    std::vector<std::string> kinds; // of each line
 };
 
 void note_overlap(void *context, const char *later, const char *first)
@@ -42,6 +45,7 @@ made make(const model_image &seg, naming names = {nullptr, nullptr})
     for (uint64_t i = 0; i < objects.objects.size; ++i) {
         const model_object &o = objects_begin(objects)[i];
         m.lines.push_back(std::string(object_name(objects, o)) + " " + std::to_string(o.size));
+        m.kinds.push_back(OBJECT_KIND_NAMES[o.kind]);
     }
     model_objects_free(&objects);
     walk_result_free(&walk);
@@ -87,6 +91,91 @@ TEST(Objects, LightsHoldTheirLightsAndKindsThatOverlapAreNotMerged)
     EXPECT_EQ(m.lines, expected);
     std::vector<std::string> warnings{"ship_seg6_mtx_06000220 in ship_seg6_vertex_06000200"};
     EXPECT_EQ(m.warnings, warnings);
+}
+
+TEST(Objects, AnAmbientPartIsHeldByItsLightsOrStandsAlone)
+{
+    model_image seg(0x1000);
+    command_list list = set_lights(0x06000100, 1);
+    for (command c : {num_lights(1), light(0x06000100, 2), light(0x06000300, 2), end_display_list()})
+        list.push_back(c);
+    seg.list(0, list);
+    made m = make(seg);
+    std::vector<std::string> expected{"seg6_dl_06000000 56", "seg6_lights_06000100 24", "seg6_ambient_06000300 8"};
+    EXPECT_EQ(m.lines, expected);
+    EXPECT_TRUE(m.warnings.empty());
+}
+
+TEST(Objects, LookAtHalvesSixteenBytesApartAreOneLookAt)
+{
+    // Not side by side in the list, so that they do not fold.
+    struct {
+        const char *what;
+        command_list list;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"X then Y",
+         {look_at_x(0x06000100), pipe_sync(), look_at_y(0x06000110)},
+         {"seg6_dl_06000000 32", "seg6_lookat_06000100 32"}},
+        {"Y then X",
+         {look_at_y(0x06000110), pipe_sync(), look_at_x(0x06000100)},
+         {"seg6_dl_06000000 32", "seg6_lookat_06000100 32"}},
+        {"Y where X would be",
+         {look_at_y(0x06000100), pipe_sync(), look_at_x(0x06000110)},
+         {"seg6_dl_06000000 32", "seg6_lookat_06000100 16", "seg6_lookat_06000110 16"}},
+        {"apart",
+         {look_at_x(0x06000100), look_at_y(0x06000120)},
+         {"seg6_dl_06000000 24", "seg6_lookat_06000100 16", "seg6_lookat_06000120 16"}},
+        {"folded", {look_at_x(0x06000100), look_at_y(0x06000110)}, {"seg6_dl_06000000 24", "seg6_lookat_06000100 32"}},
+    };
+    for (auto &c : cases) {
+        model_image seg(0x1000);
+        c.list.push_back(end_display_list());
+        seg.list(0, c.list);
+        EXPECT_EQ(make(seg).lines, c.lines) << c.what;
+    }
+}
+
+TEST(Objects, ASymbolsTypeSizesTheObjectAtItsAddress)
+{
+    // Each use alone, then with a symbol of a type and no size at its
+    // address; a size given wins over the type's.
+    struct {
+        const char *type;
+        command_list list;
+        uint32_t size; // of the object at 0x06000400
+        uint32_t given;
+        const char *kind; // of the object made
+    } cases[] = {
+        {"LookAt", {look_at_x(0x06000400)}, 32, 0, "lookat"},
+        {"Lights2", {num_lights(2), light(0x06000400, 3)}, 40, 0, "lights"},
+        {"Lights1", {light(0x06000400, 1)}, 24, 0, "lights"},
+        {"Lights3", set_lights(0x06000400, 1), 56, 0, "lights"},
+        {"Mtx", {matrix(0x06000400, 0)}, 64, 0, "mtx"},
+        {"Vp", {move_mem(16, 0x80, 0x06000400)}, 16, 0, "viewport"},
+        {"Light", {light(0x06000400, 1)}, 16, 0, "light"},
+        {"Ambient", {num_lights(1), light(0x06000400, 2)}, 8, 0, "ambient"},
+        {"Vtx", {vertex(0x06000400, 2, 0)}, 32, 0, "vertex"},
+        {"Vtx", {vertex(0x06000400, 2, 0)}, 0x80, 0x80, "vertex"},
+        {"Mtx", {matrix(0x06000400, 0)}, 0x80, 0x80, "mtx"},
+        {"u8", {set_texture_image(0, 2, 1, 0x06000400), load_block(7, 0, 0, 15, 0)}, 0x100, 0x100, "texture"},
+        {"u16", {set_texture_image(0, 2, 1, 0x06000400), load_tlut_cmd(7, 15)}, 0x40, 0x40, "palette"},
+        {"Gfx", {display_list(0x06000400)}, 0x10, 0x10, "dl"},
+    };
+    for (auto &c : cases) {
+        model_image seg(0x1000);
+        c.list.push_back(end_display_list());
+        seg.list(0, c.list).list(0x400, {pipe_sync(), end_display_list()});
+        symbol_table symbols;
+        symbol_table_init(&symbols);
+        symbol_entry entry{"it", 2, 0x06000400, c.given, type_code(c.type, std::strlen(c.type))};
+        ASSERT_EQ(symbol_table_build(&symbols, &entry, 1), 0);
+        made m = make(seg, {&symbols, nullptr});
+        symbol_table_free(&symbols);
+        ASSERT_EQ(m.lines.size(), 2u) << c.type;
+        EXPECT_EQ(m.lines[1], "it " + std::to_string(c.size)) << c.type;
+        EXPECT_EQ(m.kinds[1], c.kind) << c.type;
+    }
 }
 
 TEST(Objects, SymbolsNameObjectsAtTheirAddressOrThroughASegment)

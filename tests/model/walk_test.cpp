@@ -158,6 +158,74 @@ TEST(Walk, FoldedMacrosGiveTheObjectsOfTheirArguments)
     EXPECT_EQ(w.raw[2].height, 32u);
 }
 
+TEST(Walk, ALightAtTheNumberAfterTheLastLightIsTheAmbientPart)
+{
+    // The number of lights holds through a call; without one known, every
+    // gsSPLight is a light.
+    model_image seg(0x1000);
+    seg.list(0x000, {num_lights(2), display_list(0x06000100), light(0x06000900, 1), end_display_list()})
+        .list(0x100, {light(0x06000800, 1), light(0x06000810, 2), light(0x06000820, 3), end_display_list()})
+        .list(0x200, {light(0x06000830, 3), end_display_list()});
+    model_image after_setup(0x1000);
+    command_list setup = set_lights(0x06000400, 1);
+    setup.push_back(light(0x06000800, 2));
+    setup.push_back(light(0x06000810, 1));
+    setup.push_back(end_display_list());
+    after_setup.list(0, setup);
+    struct {
+        const char *what;
+        const model_image *image;
+        uint32_t entry;
+        std::vector<found> lights; // the light and ambient uses, in the order met
+    } cases[] = {
+        {"counted",
+         &seg,
+         0x06000000,
+         {{OBJECT_LIGHT, 0x06000800, 16},
+          {OBJECT_LIGHT, 0x06000810, 16},
+          {OBJECT_AMBIENT, 0x06000820, 8},
+          {OBJECT_LIGHT, 0x06000900, 16}}},
+        {"not counted", &seg, 0x06000200, {{OBJECT_LIGHT, 0x06000830, 16}}},
+        {"after gsSPSetLights1",
+         &after_setup,
+         0x06000000,
+         {{OBJECT_AMBIENT, 0x06000800, 8}, {OBJECT_LIGHT, 0x06000810, 16}}},
+    };
+    for (const auto &c : cases) {
+        walked w = walk(memory_of({{6, c.image}}), {c.entry});
+        ASSERT_EQ(w.status, WALK_DONE) << c.what;
+        std::vector<found> lights;
+        for (const found &f : w.objects)
+            if (f.kind == OBJECT_LIGHT || f.kind == OBJECT_AMBIENT)
+                lights.push_back(f);
+        EXPECT_EQ(lights, c.lights) << c.what;
+    }
+}
+
+TEST(Walk, AMicrocodeMakesObjectsOnlyWithTheMacrosItHas)
+{
+    // F3DEX's depth branch (gsDPHalf1 then gsBranchZ) walks its target;
+    // Fast3D has no such command, and the rule of F3DEX's does not carry
+    // over to it.
+    model_image seg(0x200);
+    seg.list(0, {half1(0x06000100), branch_z(2, 0x10), end_display_list()})
+        .list(0x100, {vertex(0x06000180, 1, 0), end_display_list()});
+    EXPECT_EQ(walk(memory_of({{6, &seg}}), {0x06000000}).objects.size(), 3u);
+    EXPECT_NE(object_rule_of(microcode_f3dex, ID_SP_BRANCH_LESS_Z), nullptr);
+    for (const microcode *m : {&microcode_f3d, &microcode_f3d_old}) {
+        EXPECT_EQ(object_rule_of(*m, ID_SP_BRANCH_LESS_Z), nullptr);
+        EXPECT_EQ(object_rule_of(*m, ID_SP_LOOK_AT)->kind, OBJECT_LOOKAT);
+        EXPECT_EQ(walk(memory_of({{6, &seg}}), {0x06000000}, DEFAULT_MAX_COMMANDS, *m).objects.size(), 1u);
+    }
+    // gsSPInsertMatrix carries a part of a matrix, not its address.
+    EXPECT_EQ(object_rule_of(microcode_f3dex, ID_SP_INSERT_MATRIX), nullptr);
+    EXPECT_EQ(object_rule_of(microcode_f3dex2, ID_SP_INSERT_MATRIX), nullptr);
+    for (int32_t k = 0; k < microcode_count; ++k)
+        for (uint32_t id = 0; id < MACRO_COUNT; ++id)
+            EXPECT_TRUE(object_rule_of(*microcodes[k], id) == nullptr || has_row(*microcodes[k], id))
+                << microcodes[k]->name << " " << macro_names[id];
+}
+
 TEST(Walk, ASegmentCommandRemapsTheRestOfTheWalk)
 {
     model_image seg(0x1000);
