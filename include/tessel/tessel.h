@@ -157,4 +157,20 @@ std::string render_static(const record &rec);
 // "*(glistp++) = (Gfx){0x12345678, 0x9ABCDEF0}" for a command shown raw.
 std::string render_dynamic(const record &rec, const char *first_arg);
 
+// The frame of a whole listing: the static form between "{" and "}", or
+// with a name (--name) as the array "Gfx NAME[] = {" ... "};"; or the
+// dynamic form, statements with dynamic (the text of -g) as their first
+// argument. Not both.
+struct listing_layout {
+    const char *name = nullptr;
+    const char *dynamic = nullptr;
+};
+
+// Replaces text with the whole listing of records, line for line as the
+// program of their microcode prints it without -p and -r. Returns 0; -1
+// when memory ran out or text is null; -2 when the programs refuse the
+// layout: a name that is no C identifier (a keyword is none), or both a
+// name and a dynamic text. The text is empty after a failure.
+int render_listing(const record_list &records, const listing_layout &layout, std::string *text);
+
 } // namespace tessel

@@ -222,3 +222,11 @@ std::string render_dynamic(const record &rec, const char *first_arg)
 }
 
 } // namespace tessel
+
+namespace tessel {
+
+const macro_rec &macro_of(const record &rec) { return rec.rec; }
+
+const disasm_options &options_of(const record &rec) { return rec.options; }
+
+} // namespace tessel
