@@ -62,3 +62,20 @@ print(path.lstrip("/"), end="")
   set(TESSEL_PYTHON_INSTALL_DIR ${python_platlib} CACHE STRING
     "Where the Python package tessel is installed, relative to the prefix")
 endif()
+
+if(TESSEL_PYTHON_BUILT AND TESSEL_INSTALL)
+  set(python_destination ${TESSEL_PYTHON_INSTALL_DIR}/tessel)
+  install(TARGETS tessel_python LIBRARY DESTINATION ${python_destination})
+  foreach(file ${TESSEL_PYTHON_FILES})
+    install(FILES ${TESSEL_PYTHON_PACKAGE_DIR}/${file} DESTINATION ${python_destination})
+  endforeach()
+  # A stripped install drops the compilers' .comment and .note from the
+  # module as from the programs.
+  if(CMAKE_STRIP)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${python_destination}/$<TARGET_FILE_NAME:tessel_python>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+  endif()
+endif()
