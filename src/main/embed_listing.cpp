@@ -44,7 +44,7 @@ bool add_lines(const record_list &records, const listing_style &style, growing_t
         char *p = make_room(t, room);
         if (p == nullptr)
             return false;
-        const macro_rec &rec = macro_of(records[i]);
+        const macro_rec &rec = list_access::items(records)[i].rec;
         t->used = static_cast<std::size_t>(render_record(style, first_arg, command, rec, nullptr, p) - t->data);
         command += static_cast<std::uint64_t>(static_cast<std::int64_t>(rec.n_gfx));
     }
@@ -60,7 +60,7 @@ int render_listing(const record_list &records, const listing_layout &layout, std
     text->clear();
     if (layout.name != nullptr && (layout.dynamic != nullptr || !is_identifier(layout.name, std::strlen(layout.name))))
         return -2;
-    disasm_options opts = records.empty() ? disasm_options{} : options_of(records[0]);
+    disasm_options opts = records.empty() ? disasm_options{} : list_access::items(records)[0].options;
     listing_style style{opts, layout.dynamic, false, false, 0, layout.name};
     growing_text t;
     char *p = make_room(&t, max_frame_length(style));
