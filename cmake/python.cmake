@@ -38,7 +38,6 @@ if(TESSEL_PYTHON_BUILT)
   file(GLOB python_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/python/*.cpp)
   pybind11_add_module(tessel_python MODULE NO_EXTRAS ${python_sources})
   target_link_libraries(tessel_python PRIVATE tessel_core)
-  target_include_directories(tessel_python PRIVATE ${PROJECT_BINARY_DIR}/generated)
   set_target_properties(tessel_python PROPERTIES OUTPUT_NAME _tessel
     LIBRARY_OUTPUT_DIRECTORY ${TESSEL_PYTHON_PACKAGE_DIR})
   set(TESSEL_PYTHON_FILES __init__.py __init__.pyi py.typed)

@@ -27,6 +27,9 @@ enum class fault {
 // after their name.
 [[noreturn]] void raise(fault kind, const std::string &message);
 
+// Raises the exception of an error of the interface with its text.
+[[noreturn]] void raise(error e);
+
 // The microcode that --microcode names; raises UsageError for another name.
 microcode_kind microcode_named(const std::string &name);
 

@@ -49,6 +49,23 @@ void raise(fault kind, const std::string &message)
     throw py::error_already_set();
 }
 
+void raise(error e)
+{
+    switch (e) {
+    case error::out_of_memory:
+        raise(fault::out_of_memory, error_text(e));
+    case error::bad_microcode:
+        raise(fault::usage, error_text(e));
+    case error::bad_segment:
+    case error::entry_outside:
+    case error::bound:
+        raise(fault::model, error_text(e));
+    default:
+        PyErr_SetString(error_class, error_text(e));
+        throw py::error_already_set();
+    }
+}
+
 void add_errors(py::module_ &m)
 {
     error_class =

@@ -23,12 +23,13 @@ std::shared_ptr<listing_data> disassemble_data(const py::handle &data, const std
     auto listing = std::make_shared<listing_data>();
     listing->microcode = microcode;
     held_bytes bytes(data);
+    error e;
     {
         py::gil_scoped_release unlocked;
-        listing->status = disassemble_buffer(bytes.data(), bytes.size(), options, &listing->records);
+        e = disassemble(bytes.data(), bytes.size(), options, &listing->records, &listing->result);
     }
-    if (listing->status < 0)
-        raise(fault::out_of_memory, "out of memory");
+    if (e != error::none)
+        raise(e);
     return listing;
 }
 
@@ -61,10 +62,25 @@ void add_listing(py::module_ &m)
         .def_property_readonly(
             "records", [](const std::shared_ptr<listing_data> &l) { return records_view{l}; },
             "The records in command order, a sequence of tessel.Record made as they are read.")
-        .def_readonly("status", &listing_data::status,
-                      "0 when the listing is complete (the end of the buffer or of the display list, or\n"
-                      "ignore_errors), 1 when it stopped at a command it cannot read: the status the\n"
-                      "programs exit with.")
+        .def_property_readonly(
+            "status", [](const listing_data &l) { return l.result.status; },
+            "0 when the listing is complete (the end of the buffer or of the display list, or\n"
+            "ignore_errors), 1 when it stopped at a command it cannot read: the status the\n"
+            "programs exit with.")
+        .def_property_readonly(
+            "stopped_at",
+            [](const listing_data &l) { return l.result.stopped ? py::cast(l.result.stopped_offset) : py::none(); },
+            "The offset in bytes of the command that stopped the listing (status 1), None when\n"
+            "nothing stopped it.")
+        .def_property_readonly(
+            "stopped_words",
+            [](const listing_data &l) {
+                return l.result.stopped
+                           ? py::object(py::make_tuple(l.result.stopped_words[0], l.result.stopped_words[1]))
+                           : py::object(py::none());
+            },
+            "The two words (w0, w1) of the command that stopped the listing, None when nothing\n"
+            "stopped it.")
         .def_readonly("microcode", &listing_data::microcode, "The microcode the commands were read for.")
         .def("text", &listing_text, py::arg("name") = py::none(), py::arg("dynamic") = py::none(),
              "The listing exactly as the program of its microcode prints it: between { and }, as the\n"
@@ -73,7 +89,7 @@ void add_listing(py::module_ &m)
         .def("__len__", [](const listing_data &l) { return l.records.size(); })
         .def("__repr__", [](const listing_data &l) {
             return "<tessel.Listing of " + std::to_string(l.records.size()) + " records, status " +
-                   std::to_string(l.status) + ">";
+                   std::to_string(l.result.status) + ">";
         });
 
     m.def("disassemble", &disassemble_data, py::arg("data"), py::arg("microcode") = "f3dex", py::kw_only(),

@@ -22,6 +22,7 @@ struct model_data {
     model built;
     std::string file;
     int status = 0;
+    std::string microcode;
 };
 
 // One object of a model, which keeps the model alive for its records.
@@ -60,12 +61,9 @@ void raise_for(model_status status, const std::vector<model_segment> &segments,
         std::snprintf(text, sizeof text, "the walk went past its bound of %llu commands or a nesting of 1024 lists",
                       static_cast<unsigned long long>(options.max_commands));
         raise(fault::model, text);
-    case model_status::bad_segment:
-        raise(fault::model, "bad segment given");
-    case model_status::out_of_memory:
-        break;
+    default:
+        raise(error_of(status));
     }
-    raise(fault::out_of_memory, "out of memory");
 }
 
 std::vector<model_segment> segments_of(const py::dict &segments, model_data *data)
@@ -105,6 +103,7 @@ std::shared_ptr<model_data> build_model(const py::object &segments, const std::v
     options.prefix = a.prefix ? a.prefix->c_str() : nullptr;
     options.max_commands = a.max_commands;
     auto data = std::make_shared<model_data>();
+    data->microcode = a.microcode;
     data->bytes.reserve(py::len(segments));
     std::vector<model_segment> list = segments_of(py::dict(segments), data.get());
     model_status status;
@@ -125,14 +124,14 @@ py::object object_records(const object_view &o)
     if (std::string_view(o.info().kind) != "dl")
         return py::none();
     auto listing = std::make_shared<listing_data>();
-    int status;
+    listing->microcode = o.model->microcode;
+    error e;
     {
         py::gil_scoped_release unlocked;
-        status = o.model->built.list_records(o.index, &listing->records);
+        e = o.model->built.records(o.index, &listing->records, &listing->result);
     }
-    if (status < 0)
-        raise(fault::out_of_memory, "out of memory");
-    listing->status = status;
+    if (e != error::none)
+        raise(e);
     return py::cast(records_view{listing});
 }
 

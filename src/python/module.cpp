@@ -2,13 +2,13 @@
 // and models as data and as text, over the embedding interface.
 #include "python/binding.h"
 
-#include "main/version.h"
+#include "tessel/tessel.h"
 
 PYBIND11_MODULE(_tessel, m)
 {
     using namespace tessel::python;
     m.doc() = "Disassembles Nintendo 64 display lists into the GBI macros that rebuild them.";
-    m.attr("__version__") = tessel::VERSION;
+    m.attr("__version__") = tessel::version();
     add_errors(m);
     add_symbols(m);
     add_listing(m);

@@ -10,10 +10,11 @@
 
 namespace tessel::python {
 
-// A disassembled buffer, or the records of one list of a model.
+// A disassembled buffer, or the records of one list of a model, with its
+// status and where it stopped.
 struct listing_data {
     record_list records;
-    int status = 0;
+    listing_result result;
     std::string microcode;
 };
 
