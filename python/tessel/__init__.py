@@ -7,6 +7,7 @@ objects they use and the C file that defines them. Errors raise tessel.Error.
 """
 
 from tessel._tessel import (
+    Argument,
     Error,
     InputError,
     Listing,
@@ -16,6 +17,7 @@ from tessel._tessel import (
     OutOfMemoryError,
     Record,
     Records,
+    Reference,
     Symbol,
     SymbolError,
     Symbols,
@@ -26,6 +28,7 @@ from tessel._tessel import (
 )
 
 __all__ = [
+    "Argument",
     "Error",
     "InputError",
     "Listing",
@@ -35,6 +38,7 @@ __all__ = [
     "OutOfMemoryError",
     "Record",
     "Records",
+    "Reference",
     "Symbol",
     "SymbolError",
     "Symbols",
@@ -43,3 +47,9 @@ __all__ = [
     "disassemble",
     "model",
 ]
+
+# The classes are tessel's, wherever their code lives.
+for _name in __all__:
+    if isinstance(globals()[_name], type):
+        globals()[_name].__module__ = __name__
+del _name
