@@ -63,6 +63,10 @@ print(path.lstrip("/"), end="")
 endif()
 
 if(TESSEL_PYTHON_BUILT AND TESSEL_INSTALL)
+  # The module imports into the interpreter of its minor version only.
+  math(EXPR python_next_minor "${Python_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+    "python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}), python3 (<< ${Python_VERSION_MAJOR}.${python_next_minor})")
   set(python_destination ${TESSEL_PYTHON_INSTALL_DIR}/tessel)
   install(TARGETS tessel_python LIBRARY DESTINATION ${python_destination})
   foreach(file ${TESSEL_PYTHON_FILES})
