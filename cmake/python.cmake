@@ -13,7 +13,13 @@ set(TESSEL_PYTHON ${TESSEL_PYTHON_DEFAULT} CACHE STRING
   "Build the Python module: AUTO when pybind11 and the Python headers are found, ON to require them, OFF")
 set_property(CACHE TESSEL_PYTHON PROPERTY STRINGS AUTO ON OFF)
 
-if(NOT TESSEL_PYTHON STREQUAL OFF)
+# A module built with the sanitizers loads only into an interpreter
+# started with their runtime: the tests preload AddressSanitizer's and
+# UndefinedBehaviorSanitizer's; a ThreadSanitizer build leaves the module
+# out unless it is asked for.
+if(TESSEL_PYTHON STREQUAL AUTO AND TESSEL_SANITIZE_THREADS)
+  message(STATUS "The Python module is not built with ThreadSanitizer (TESSEL_PYTHON=ON builds it)")
+elseif(NOT TESSEL_PYTHON STREQUAL OFF)
   if(NOT DEFINED Python_EXECUTABLE AND EXISTS /usr/bin/python3)
     set(Python_EXECUTABLE /usr/bin/python3 CACHE FILEPATH "The Python interpreter the module is built for")
   endif()

@@ -11,8 +11,8 @@ namespace tessel::python {
 
 namespace {
 
-std::shared_ptr<listing_data> disassemble_data(const py::handle &data, const std::string &microcode, bool ignore_errors,
-                                               bool q_macros, bool decimal_colors, const py::handle &symbols)
+std::shared_ptr<listing_data> disassemble_data(const py::object &data, const std::string &microcode, bool ignore_errors,
+                                               bool q_macros, bool decimal_colors, const py::object &symbols)
 {
     disassembly_options options;
     options.microcode = microcode_named(microcode);
@@ -36,6 +36,12 @@ std::shared_ptr<listing_data> disassemble_data(const py::handle &data, const std
 py::str listing_text(const listing_data &listing, const std::optional<std::string> &name,
                      const std::optional<std::string> &dynamic)
 {
+    // A zero character would end the text early, as no argument of the
+    // programs can hold one.
+    if (name && name->find('\0') != std::string::npos)
+        raise(fault::usage, "bad name for --name: " + *name);
+    if (dynamic && dynamic->find('\0') != std::string::npos)
+        raise(fault::usage, "the dynamic text holds a zero character");
     listing_layout layout{name ? name->c_str() : nullptr, dynamic ? dynamic->c_str() : nullptr};
     std::string text;
     int status;

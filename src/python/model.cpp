@@ -70,6 +70,8 @@ std::vector<model_segment> segments_of(const py::dict &segments, model_data *dat
 {
     std::vector<model_segment> list;
     for (auto item : segments) {
+        if (!py::isinstance<py::int_>(item.first))
+            throw py::type_error("a segment number must be an int");
         int number = item.first.cast<int>();
         if (number < 0 || number > 15)
             raise(fault::model, "bad segment given for --segment: " + std::to_string(number));

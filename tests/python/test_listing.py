@@ -108,6 +108,9 @@ def test_refused_forms():
         with pytest.raises(tessel.UsageError) as caught:
             listing.text(name=name)
         assert str(caught.value) == message_of(program)
+    for form in [{"name": "a\0b"}, {"dynamic": "g\0"}]:
+        with pytest.raises(tessel.UsageError):
+            listing.text(**form)
     program = run_program("f3dex", "--name", "dl", "-g", "glistp++", "-d", "B800000000000000")
     with pytest.raises(tessel.UsageError) as caught:
         listing.text(name="dl", dynamic="glistp++")

@@ -81,3 +81,5 @@ def test_bad_segment_and_microcode():
     with pytest.raises(tessel.UsageError):
         tessel.model({5: SEGMENT}, [0x05000000], "f3dex3")
     assert isinstance(caught.value, tessel.Error)
+    with pytest.raises(TypeError):
+        tessel.model({"5": SEGMENT}, [0x05000000])

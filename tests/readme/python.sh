@@ -16,7 +16,9 @@ expected=$(ls "$work"/blocks/*.txt)
 [ "$(wc -w <<<"$example $expected")" -eq 2 ] || { echo "readme python: expected one example and its output" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-actual=$(cd "$source" && PYTHONPATH="$work/prefix/$package_dir" "$python" -B "$example")
+# A sanitizer build's module loads after the runtimes in TESSEL_PRELOAD.
+actual=$(cd "$source" && LD_PRELOAD=${TESSEL_PRELOAD:-} ASAN_OPTIONS=detect_leaks=0 \
+    PYTHONPATH="$work/prefix/$package_dir" "$python" -B "$example")
 if [ "$actual" != "$(cat "$expected")" ]; then
     printf 'readme python: the example printed\n%s\ninstead of\n%s\n' "$actual" "$(cat "$expected")" >&2
     exit 1
