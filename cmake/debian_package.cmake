@@ -28,6 +28,10 @@ display-list commands from a file, a pipe or hex digits on their command
 line and print C source with the GBI macros that
 rebuild them byte for byte. The package also holds the static library,
 its embedding header and a CMake package (find_package(tessel)).")
+if(TESSEL_PYTHON_BUILT)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+The Python module tessel gives the listings and the models as data.")
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
