@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         tessel::listing_result result;
         std::string text;
         if (tessel::disassemble(bytes.data(), bytes.size(), {}, &records, &result) != tessel::error::none ||
-            tessel::render_listing(records, {}, &text) != 0)
+            tessel::render_listing(records, nullptr, nullptr, &text) != tessel::error::none)
             return 1;
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         best = took.count() < best ? took.count() : best;

@@ -29,6 +29,7 @@ enum class error {
     entry_outside, // model: an entry outside every segment given
     bound,         // model: the walk went past its bound of commands or of nested lists
     internal,      // the passes stopped before the end of the list: a fault of the library
+    bad_name,      // a listing's name that is no C identifier, or a name with the dynamic form
 };
 
 // One line that names the fault, in the programs' wording where they have
@@ -238,20 +239,15 @@ std::string render_static(const record &rec);
 // "*(glistp++) = (Gfx){0x12345678, 0x9ABCDEF0}" for a command shown raw.
 std::string render_dynamic(const record &rec, const char *first_arg);
 
-// The frame of a whole listing: the static form between "{" and "}", or
-// with a name (--name) as the array "Gfx NAME[] = {" ... "};"; or the
-// dynamic form, statements with dynamic (the text of -g) as their first
-// argument. Not both.
-struct listing_layout {
-    const char *name = nullptr;
-    const char *dynamic = nullptr;
-};
-
-// Replaces text with the whole listing of records, line for line as the
-// program of their microcode prints it without -p and -r. Returns 0; -1
-// when memory ran out or text is null; -2 when the programs refuse the
-// layout: a name that is no C identifier (a keyword is none), or both a
-// name and a dynamic text. The text is empty after a failure.
-int render_listing(const record_list &records, const listing_layout &layout, std::string *text);
+// The whole listing of the records, as the program of their microcode
+// prints it with the options they were disassembled with: "{", a line
+// "    TEXT," for each record and "}" (each line ending in a newline); with
+// a name (--name) "Gfx NAME[] = {" ... "};"; with dynamic (the -g text) a
+// statement "gSP...(DYNAMIC, ...);" for each record and nothing around
+// them. error::none; bad_name for a name that is no C identifier or is
+// given with dynamic, as the programs refuse them; null_argument for a
+// null text; out_of_memory. The programs' -p and -r comments are not
+// part of it.
+error render_listing(const record_list &list, const char *name, const char *dynamic, std::string *text);
 
 } // namespace tessel

@@ -1,78 +1,66 @@
-// The whole listing of a record list, made by the lines and the frame of
-// the programs' own listing.
+// The whole listing of a record list, through the listing's own opening,
+// lines and closing, into a string.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/symbol_types.h"
 #include "main/embed_shared.h"
 #include "main/listing.h"
-#include "tessel/tessel.h"
+#include "main/output.h"
 
 namespace tessel {
 
 namespace {
 
-// A text that grows as lines are added; null data once memory ran out.
-struct growing_text {
-    char *data = nullptr;
-    std::size_t used = 0;
-    std::size_t capacity = 0;
-};
-
-// Room for n more bytes; null when memory ran out.
-char *make_room(growing_text *t, std::size_t n)
+// The records' lines after the opening that listing_begin wrote; the
+// listing's passes are not used, as the records are there already.
+void list_records(listing *l, output *out, const record_list &list)
 {
-    if (t->capacity - t->used < n) {
-        std::size_t capacity = t->capacity < 4096 ? 4096 : t->capacity;
-        while (capacity - t->used < n)
-            capacity *= 2;
-        char *data = static_cast<char *>(std::realloc(t->data, capacity));
-        if (data == nullptr)
-            return nullptr;
-        t->data = data;
-        t->capacity = capacity;
+    out->holding = false;
+    const record *items = list_access::items(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        char *p = output_reserve(out, l->room);
+        output_commit(out, render_record(l->style, l->first_arg, items[i].command, items[i].rec, nullptr, p));
     }
-    return t->data + t->used;
-}
-
-bool add_lines(const record_list &records, const listing_style &style, growing_text *t)
-{
-    std::size_t first_arg = style.dynamic != nullptr ? std::strlen(style.dynamic) : 0;
-    std::size_t room = max_line_length(style);
-    std::uint64_t command = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        char *p = make_room(t, room);
-        if (p == nullptr)
-            return false;
-        const macro_rec &rec = list_access::items(records)[i].rec;
-        t->used = static_cast<std::size_t>(render_record(style, first_arg, command, rec, nullptr, p) - t->data);
-        command += static_cast<std::uint64_t>(static_cast<std::int64_t>(rec.n_gfx));
-    }
-    return true;
 }
 
 } // namespace
 
-int render_listing(const record_list &records, const listing_layout &layout, std::string *text)
+error render_listing(const record_list &list, const char *name, const char *dynamic, std::string *text)
 {
     if (text == nullptr)
-        return -1;
-    text->clear();
-    if (layout.name != nullptr && (layout.dynamic != nullptr || !is_identifier(layout.name, std::strlen(layout.name))))
-        return -2;
-    disasm_options opts = records.empty() ? disasm_options{} : list_access::items(records)[0].options;
-    listing_style style{opts, layout.dynamic, false, false, 0, layout.name};
-    growing_text t;
-    char *p = make_room(&t, max_frame_length(style));
-    bool done = p != nullptr;
-    if (done)
-        t.used = static_cast<std::size_t>(render_opening(style, p) - t.data);
-    done = done && add_lines(records, style, &t);
-    p = done ? make_room(&t, max_frame_length(style)) : nullptr;
-    if (p != nullptr)
-        text->assign(t.data, static_cast<std::size_t>(render_closing(style, p) - t.data));
-    std::free(t.data);
-    return p != nullptr ? 0 : -1;
+        return error::null_argument;
+    if (name != nullptr && (dynamic != nullptr || !is_identifier(name, std::strlen(name))))
+        return error::bad_name;
+    // The options of the records, which all share them; any will do for an
+    // empty list, which has no arguments to print.
+    disasm_options opts{descriptor_of(microcode_kind::f3dex)};
+    if (!list.empty())
+        opts = list_access::items(list)[0].options;
+    listing_style style{opts, dynamic, false, false, 0, name};
+    char *buffer = nullptr;
+    std::size_t length = 0;
+    std::FILE *stream = open_memstream(&buffer, &length);
+    if (stream == nullptr)
+        return error::out_of_memory;
+    size_t room = max_record_length(style) + (name != nullptr ? std::strlen(name) + 16 : 0);
+    output out;
+    auto *l = new (std::nothrow) listing;
+    bool written = l != nullptr && output_open(&out, stream, room > (1 << 20) ? room : (1 << 20), 1 << 16);
+    if (written) {
+        listing_begin(l, &out, style);
+        list_records(l, &out, list);
+        listing_end(l);
+        written = output_close(&out) == 0;
+    }
+    delete l;
+    written = std::fclose(stream) == 0 && written;
+    if (written)
+        text->assign(buffer, length);
+    std::free(buffer);
+    return written ? error::none : error::out_of_memory;
 }
 
 } // namespace tessel

@@ -255,29 +255,6 @@ size_t max_record_length(const listing_style &style)
     return max_line_length(style) * (style.raw_words ? SEQUENCE_WINDOW : 1);
 }
 
-size_t max_frame_length(const listing_style &style)
-{
-    return (style.name != nullptr ? std::strlen(style.name) : 0) + 16;
-}
-
-char *render_opening(const listing_style &style, char *p)
-{
-    if (style.dynamic != nullptr)
-        return p;
-    if (style.name == nullptr)
-        return append(p, "{\n", 2);
-    p = append(p, "Gfx ", 4);
-    p = append(p, style.name, std::strlen(style.name));
-    return append(p, "[] = {\n", 7);
-}
-
-char *render_closing(const listing_style &style, char *p)
-{
-    if (style.dynamic != nullptr)
-        return p;
-    return style.name != nullptr ? append(p, "};\n", 3) : append(p, "}\n", 2);
-}
-
 void listing_begin(listing *l, output *out, const listing_style &style)
 {
     l->style = style;
@@ -292,7 +269,13 @@ void listing_begin(listing *l, output *out, const listing_style &style)
     // Held like every line until the input is complete; the output has room
     // for the array's name beside the lines.
     out->holding = true;
-    output_commit(out, render_opening(style, output_reserve(out, max_frame_length(style))));
+    if (style.name == nullptr) {
+        output_append(out, "{\n", 2);
+        return;
+    }
+    output_append(out, "Gfx ", 4);
+    output_append(out, style.name, std::strlen(style.name));
+    output_append(out, "[] = {\n", 7);
 }
 
 void listing_advance(listing *l, const vector &bytes, bool complete)
@@ -316,8 +299,10 @@ void listing_advance(listing *l, const vector &bytes, bool complete)
 
 int32_t listing_end(listing *l)
 {
-    if (l->style.dynamic == nullptr)
-        output_commit(l->out, render_closing(l->style, output_reserve(l->out, 3)));
+    if (l->style.dynamic == nullptr && l->style.name != nullptr)
+        output_commit(l->out, append(output_reserve(l->out, 3), "};\n", 3));
+    else if (l->style.dynamic == nullptr)
+        output_commit(l->out, append(output_reserve(l->out, 2), "}\n", 2));
     return l->stalled ? -1 : pass_stream_result(l->passes);
 }
 

@@ -58,19 +58,6 @@ size_t max_record_length(const listing_style &style);
 char *render_record(const listing_style &style, size_t first_arg, uint64_t command, const macro_rec &rec,
                     const unsigned char *bytes, char *p);
 
-// The room the opening and the closing line of a listing take: those of
-// the static form with the style's name.
-size_t max_frame_length(const listing_style &style);
-
-// Writes the line that opens the listing at p: "{" in the static form,
-// "Gfx NAME[] = {" with a name, nothing in the dynamic form; returns the
-// end of the text.
-char *render_opening(const listing_style &style, char *p);
-
-// Writes the line that closes the listing: "}", or "};" with a name; as
-// render_opening.
-char *render_closing(const listing_style &style, char *p);
-
 // A listing that follows the input as it is loaded. It lists every record
 // whose commands have arrived, but writes nothing to the output's file
 // before the input is complete: until then it stops when the output

@@ -55,6 +55,7 @@ void raise(error e)
     case error::out_of_memory:
         raise(fault::out_of_memory, error_text(e));
     case error::bad_microcode:
+    case error::bad_name:
         raise(fault::usage, error_text(e));
     case error::bad_segment:
     case error::entry_outside:

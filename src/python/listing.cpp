@@ -42,19 +42,20 @@ py::str listing_text(const listing_data &listing, const std::optional<std::strin
         raise(fault::usage, "bad name for --name: " + *name);
     if (dynamic && dynamic->find('\0') != std::string::npos)
         raise(fault::usage, "the dynamic text holds a zero character");
-    listing_layout layout{name ? name->c_str() : nullptr, dynamic ? dynamic->c_str() : nullptr};
+    const char *name_text = name ? name->c_str() : nullptr;
+    const char *dynamic_text = dynamic ? dynamic->c_str() : nullptr;
     std::string text;
-    int status;
+    error e;
     {
         py::gil_scoped_release unlocked;
-        status = render_listing(listing.records, layout, &text);
+        e = render_listing(listing.records, name_text, dynamic_text, &text);
     }
-    if (status == -2 && dynamic)
+    if (e == error::bad_name && dynamic)
         raise(fault::usage, "--name needs the static listing");
-    if (status == -2)
+    if (e == error::bad_name)
         raise(fault::usage, "bad name for --name: " + *name);
-    if (status != 0)
-        raise(fault::out_of_memory, "out of memory");
+    if (e != error::none)
+        raise(e);
     return py::str(text);
 }
 

@@ -183,9 +183,9 @@ TEST(embed_status, ModelFaultsAreNamed)
 
 TEST(embed_status, TextsOfTheErrors)
 {
-    const error all[] = {error::none,          error::out_of_memory, error::null_argument,
-                         error::bad_microcode, error::bad_index,     error::bad_segment,
-                         error::entry_outside, error::bound,         error::internal};
+    const error all[] = {error::none,      error::out_of_memory, error::null_argument, error::bad_microcode,
+                         error::bad_index, error::bad_segment,   error::entry_outside, error::bound,
+                         error::internal,  error::bad_name};
     std::set<std::string> texts;
     for (error e : all) {
         std::string text = tessel::error_text(e);
