@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # CI: make a package build (Release, the distribution's hardening flags,
 # the last commit's date), install it into a temporary prefix, build the
-# embedding example against that prefix, then make the Debian package,
+# embedding example against that prefix and import the Python module from
+# it, then make the Debian package,
 # check it with lintian at info level (any tag not explained below fails),
 # check that a second package build in another folder gives the same
-# bytes, unpack the package into a temporary root and run the binary and
-# the example there.
+# bytes, unpack the package into a temporary root and run the binary, the
+# example and the Python module there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -19,6 +20,9 @@ command -v readelf >/dev/null || need+=(binutils)
 command -v file >/dev/null || need+=(file)
 command -v lintian >/dev/null || need+=(lintian)
 [ -e /usr/include/png.h ] || need+=(libpng-dev)
+[ -e /usr/include/pybind11/pybind11.h ] || need+=(pybind11-dev)
+/usr/bin/python3 -c 'import os, sysconfig, sys; sys.exit(not os.path.exists(sysconfig.get_paths()["include"] + "/Python.h"))' 2>/dev/null ||
+    need+=(python3-dev)
 if [ ${#need[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "package-test: missing packages: ${need[*]}" >&2
@@ -76,11 +80,35 @@ check_example()
     [ $((status != 0)) = $((expected_status != 0)) ] || fail "the example exited with $status, the tool with $expected_status"
 }
 
+# The Python package where the distribution's interpreter looks under a
+# prefix, relative to it.
+python_dir=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_path("platlib", "deb_system", {"platbase": "/"}).lstrip("/"))')
+
+# The Python module installed under $1: its files are there, and imported
+# from there by the distribution's interpreter it lists the sample as the
+# installed program does.
+check_python()
+{
+    local dir=$1/$python_dir/tessel sample=$repo/examples/model.bin file
+    for file in __init__.py __init__.pyi py.typed; do
+        [ -f "$dir/$file" ] || fail "$python_dir/tessel/$file not installed"
+    done
+    compgen -G "$dir/_tessel.*.so" >/dev/null || fail "$python_dir/tessel/_tessel.*.so not installed"
+    local expected actual
+    expected=$("$1/bin/tessel.f3dex" -g glistp++ -f "$sample")
+    actual=$(cd "$tmp" && PYTHONPATH="$1/$python_dir" /usr/bin/python3 -B -c '
+import sys, tessel
+assert tessel.__file__.startswith(sys.argv[1]), tessel.__file__
+sys.stdout.write(tessel.disassemble(open(sys.argv[2], "rb").read()).text(dynamic="glistp++"))' "$dir" "$sample") ||
+        fail "the installed Python module does not import and list"
+    [ "$actual" = "$expected" ] || fail $'the Python module listed:\n'"$actual"$'\ninstead of:\n'"$expected"
+}
+
 # A package build in the folder $1, and its package in $1/deb.
 package_build()
 {
     cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DTESSEL_BUILD_TESTS=OFF -DTESSEL_WERROR=ON \
-        -DTESSEL_PACKAGE_BUILD=ON -DTESSEL_PNG=ON >/dev/null
+        -DTESSEL_PACKAGE_BUILD=ON -DTESSEL_PNG=ON -DTESSEL_PYTHON=ON >/dev/null
     cmake --build "$1" -j "$jobs" >/dev/null
     (cd "$1" && cpack -G DEB -B "$1/deb" >/dev/null)
 }
@@ -132,6 +160,9 @@ if command -v groff >/dev/null; then
     done
 fi
 
+echo "== the Python module in the installed prefix"
+check_python "$prefix"
+
 echo "== example against the installed prefix"
 check_example "$prefix" "$tmp/example-prefix"
 
@@ -144,7 +175,8 @@ for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 
     ./usr/share/man/man1/tessel.texture.1.gz \
     "./usr/share/man/man1/tessel.f3d.1.gz -> tessel.f3dex.1.gz" ./usr/share/man/man1/tessel.f3dex.1.gz \
     "./usr/share/man/man1/tessel.f3dex2.1.gz -> tessel.f3dex.1.gz" ./usr/include/tessel/tessel.h \
-    ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
+    ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz \
+    "./usr/$python_dir/tessel/__init__.py" "./usr/$python_dir/tessel/__init__.pyi"; do
     grep -qF " $path"$'\n' <<<"$contents"$'\n' || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"
@@ -193,10 +225,11 @@ for program in tessel.f3d tessel.f3dex tessel.f3dex2 tessel.texture; do
 done
 # No section of the programs or of the library's objects that the package
 # does not need.
-for file in "$root"/usr/bin/tessel.* "$root/usr/lib/libtessel_core.a"; do
+for file in "$root"/usr/bin/tessel.* "$root/usr/lib/libtessel_core.a" "$root/usr/$python_dir"/tessel/_tessel.*.so; do
     sections=$(readelf -SW "$file" | grep -oE ' \.(comment|note) ' || true)
     [ -z "$sections" ] || fail "$(basename "$file") has the sections:$sections"
 done
 check_example "$root/usr" "$tmp/example-deb"
+check_python "$root/usr"
 
 echo "package-test: $(basename "$deb") ok"

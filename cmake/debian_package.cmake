@@ -33,6 +33,10 @@ if(TARGET tessel.texture)
 tessel.texture turns the bytes of a texture into a PNG picture and a
 picture back into exactly those bytes.")
 endif()
+if(TESSEL_PYTHON_BUILT)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+The Python module tessel gives the listings and the models as data.")
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
