@@ -193,6 +193,10 @@ int check_options(const option_scan &scan, int argc, char **argv)
         std::fprintf(stderr, "%s: --name needs the static listing\n", program);
         return -1;
     }
+    if (opts->json && opts->dynamic != nullptr) {
+        std::fprintf(stderr, "%s: --json cannot be used with -g\n", program);
+        return -1;
+    }
     return 0;
 }
 

@@ -29,6 +29,7 @@ struct options {
     vector follows{sizeof(uint32_t), 0, 0, nullptr};          // --follow addresses, in order
     const char *prefix = nullptr;                             // --prefix
     bool whole = false;                                       // --whole
+    bool json = false;                                        // --json: the listing or the model as one JSON document
 };
 
 // Whether the options ask for the model mode.

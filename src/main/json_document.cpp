@@ -1,0 +1,137 @@
+// The JSON document of a listing: its head (program, microcode, options),
+// one record a line, then the status and the command the listing stopped
+// at. Written as it is made, so that a long listing needs no document in
+// memory.
+#include "main/json_document.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "core/microcode.h"
+#include "core/passes.h"
+#include "main/json_parts.h"
+#include "main/listing.h"
+#include "main/output.h"
+#include "main/version.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr size_t OUTPUT_BUFFER = 1 << 20;
+constexpr size_t OUTPUT_BLOCK = 1 << 17;
+
+json text_or_null(const char *text) { return text != nullptr ? json(text) : json(nullptr); }
+
+json listing_options(const options &opts, const disasm_options &listing_opts)
+{
+    json o = output_options(opts, listing_opts);
+    o["start_offset"] = opts.start_offset;
+    o["max_commands"] = opts.max_commands >= 0 ? json(opts.max_commands) : json(nullptr);
+    o["file"] = text_or_null(opts.path);
+    o["name"] = text_or_null(opts.name);
+    return o;
+}
+
+} // namespace
+
+json output_options(const options &opts, const disasm_options &listing_opts)
+{
+    json o = json::object();
+    o["ignore_errors"] = listing_opts.ignore_errors;
+    o["q_macros"] = listing_opts.use_q_macros;
+    o["decimal_colors"] = listing_opts.decimal_colors;
+    o["offsets"] = opts.offsets;
+    o["raw_words"] = opts.raw_words;
+    json symbols = json::array();
+    auto *paths = static_cast<const char *const *>(static_cast<void *>(opts.symbol_files.begin));
+    for (uint64_t i = 0; i < opts.symbol_files.size; ++i)
+        symbols.push_back(paths[i]);
+    o["symbols"] = symbols;
+    return o;
+}
+
+void document_begin(output *out, const char *mode, const char *program, const disasm_options &listing_opts,
+                    const json &opts)
+{
+    json head = json::object();
+    head["mode"] = mode;
+    head["program"] = program;
+    head["version"] = VERSION;
+    head["microcode"] = listing_opts.ucode->name;
+    head["options"] = opts;
+    // The head's members, without its closing brace: the document goes on.
+    std::string text = head.dump();
+    text.back() = ',';
+    output_append(out, text.data(), text.size());
+}
+
+void document_member(output *out, const char *key, const json &value, bool last)
+{
+    std::string text = json(key).dump();
+    text += ':';
+    text += value.dump();
+    text += last ? "}\n" : ",";
+    output_append(out, text.data(), text.size());
+}
+
+void document_item(output *out, const json &item, bool first)
+{
+    std::string text = first ? "\n" : ",\n";
+    text += item.dump();
+    output_append(out, text.data(), text.size());
+}
+
+int document_close(const char *program, output *out, int status)
+{
+    int error = output_close(out);
+    if (error == 0)
+        return status;
+    std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(error));
+    return -1;
+}
+
+json listing_lines(const listing_style &style, uint64_t command, const macro_rec &rec, const unsigned char *bytes,
+                   std::string *buffer)
+{
+    buffer->resize(max_record_length(style));
+    char *begin = buffer->data();
+    char *end = render_record(style, 0, command, rec, bytes, begin);
+    json lines = json::array();
+    for (char *line = begin; line < end;) {
+        char *newline = static_cast<char *>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+        lines.push_back(std::string(line, static_cast<size_t>(newline - line)));
+        line = newline + 1;
+    }
+    return lines;
+}
+
+int write_listing_json(const char *program, const options &opts, const disasm_options &listing_opts,
+                       const vector &bytes, std::FILE *file)
+{
+    listing_style style{listing_opts, nullptr, opts.offsets, opts.raw_words, opts.start_offset, opts.name};
+    listing_records records;
+    if (listing_records_make(listing_opts, bytes, &records) != 0) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    output out;
+    if (!output_open(&out, file, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
+        listing_records_free(&records);
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    document_begin(&out, "listing", program, listing_opts, listing_options(opts, listing_opts));
+    output_append(&out, "\"records\":[", 11);
+    std::string buffer;
+    for (uint64_t i = 0; i < records.count; ++i)
+        document_item(&out, record_json(style, records, i, bytes.begin, &buffer), i == 0);
+    output_append(&out, records.count != 0 ? "\n]," : "],", records.count != 0 ? 3 : 2);
+    document_member(&out, "status", records.status, false);
+    document_member(&out, "stopped_at", stopped_at_json(style, records, bytes), true);
+    listing_records_free(&records);
+    return document_close(program, &out, records.status);
+}
+
+} // namespace tessel

@@ -1,0 +1,71 @@
+// The parts that the JSON documents of the listing and of the model share:
+// the head, members and items written as they are made, the options, and
+// each record as data with the lines the listing prints for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/disasm_options.h"
+#include "core/macro.h"
+#include "core/vector.h"
+#include "main/listing.h"
+#include "main/options.h"
+#include "main/output.h"
+
+namespace tessel {
+
+// Members in the order they are set.
+using json = nlohmann::ordered_json;
+
+// The records of one list: each with the index of its first command, and
+// the status of the passes.
+struct listing_records {
+    vector recs;     // macro_rec
+    vector commands; // uint64_t: the first command of each record
+    uint64_t count;
+    int status; // 0, or 1 when the listing stopped at a command it cannot read
+};
+
+// The records of the whole commands of bytes; 0, or -1 when memory ran
+// out.
+int listing_records_make(const disasm_options &opts, const vector &bytes, listing_records *out);
+void listing_records_free(listing_records *records);
+
+// Record i: its offset (as -p prints it), words, macro, arguments,
+// references, text and the listing's lines for it. buffer is room reused
+// from record to record.
+json record_json(const listing_style &style, const listing_records &records, uint64_t i, const unsigned char *bytes,
+                 std::string *buffer);
+
+// The command that stopped the listing, as an offset and its words; null
+// when the listing did not stop early.
+json stopped_at_json(const listing_style &style, const listing_records &records, const vector &bytes);
+
+// The lines that the listing of style prints for rec, whose first command
+// is command of bytes, each without its newline.
+json listing_lines(const listing_style &style, uint64_t command, const macro_rec &rec, const unsigned char *bytes,
+                   std::string *buffer);
+
+// The options that the listing and the model share: -i, -x, -dc, -p, -r
+// and the symbol files.
+json output_options(const options &opts, const disasm_options &listing_opts);
+
+// Writes the head of the document ("mode", "program", "version",
+// "microcode", "options") and leaves it open for more members.
+void document_begin(output *out, const char *mode, const char *program, const disasm_options &listing_opts,
+                    const json &opts);
+
+// One member of the open document; the last closes it.
+void document_member(output *out, const char *key, const json &value, bool last);
+
+// One item of an open array, on a line of its own.
+void document_item(output *out, const json &item, bool first);
+
+// Closes the output; status, or -1 after the diagnostic when the document
+// could not be written.
+int document_close(const char *program, output *out, int status);
+
+} // namespace tessel
