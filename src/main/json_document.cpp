@@ -22,8 +22,6 @@ namespace {
 constexpr size_t OUTPUT_BUFFER = 1 << 20;
 constexpr size_t OUTPUT_BLOCK = 1 << 17;
 
-json text_or_null(const char *text) { return text != nullptr ? json(text) : json(nullptr); }
-
 json listing_options(const options &opts, const disasm_options &listing_opts)
 {
     json o = output_options(opts, listing_opts);
@@ -52,7 +50,7 @@ json output_options(const options &opts, const disasm_options &listing_opts)
     return o;
 }
 
-void document_begin(output *out, const char *mode, const char *program, const disasm_options &listing_opts,
+void document_begin(std::string *doc, const char *mode, const char *program, const disasm_options &listing_opts,
                     const json &opts)
 {
     json head = json::object();
@@ -62,25 +60,22 @@ void document_begin(output *out, const char *mode, const char *program, const di
     head["microcode"] = listing_opts.ucode->name;
     head["options"] = opts;
     // The head's members, without its closing brace: the document goes on.
-    std::string text = head.dump();
-    text.back() = ',';
-    output_append(out, text.data(), text.size());
+    *doc += head.dump();
+    doc->back() = ',';
 }
 
-void document_member(output *out, const char *key, const json &value, bool last)
+void document_member(std::string *doc, const char *key, const json &value, bool last)
 {
-    std::string text = json(key).dump();
-    text += ':';
-    text += value.dump();
-    text += last ? "}\n" : ",";
-    output_append(out, text.data(), text.size());
+    *doc += json(key).dump();
+    *doc += ':';
+    *doc += value.dump();
+    *doc += last ? "}\n" : ",";
 }
 
-void document_item(output *out, const json &item, bool first)
+void document_item(std::string *doc, const json &item, bool first)
 {
-    std::string text = first ? "\n" : ",\n";
-    text += item.dump();
-    output_append(out, text.data(), text.size());
+    *doc += first ? "\n" : ",\n";
+    *doc += item.dump();
 }
 
 int document_close(const char *program, output *out, int status)
@@ -122,16 +117,24 @@ int write_listing_json(const char *program, const options &opts, const disasm_op
         std::fprintf(stderr, "%s: out of memory\n", program);
         return -1;
     }
-    document_begin(&out, "listing", program, listing_opts, listing_options(opts, listing_opts));
-    output_append(&out, "\"records\":[", 11);
+    std::string doc;
+    document_begin(&doc, "listing", program, listing_opts, listing_options(opts, listing_opts));
+    doc += "\"records\":[";
     std::string buffer;
-    for (uint64_t i = 0; i < records.count; ++i)
-        document_item(&out, record_json(style, records, i, bytes.begin, &buffer), i == 0);
-    output_append(&out, records.count != 0 ? "\n]," : "],", records.count != 0 ? 3 : 2);
-    document_member(&out, "status", records.status, false);
-    document_member(&out, "stopped_at", stopped_at_json(style, records, bytes), true);
+    for (uint64_t i = 0; i < records.count; ++i) {
+        document_item(&doc, record_json(style, records, i, bytes.begin, &buffer), i == 0);
+        if (doc.size() >= OUTPUT_BLOCK) {
+            output_append(&out, doc.data(), doc.size());
+            doc.clear();
+        }
+    }
+    doc += records.count != 0 ? "\n]," : "],";
+    document_member(&doc, "status", records.status, false);
+    document_member(&doc, "stopped_at", stopped_at_json(style, records, bytes), true);
+    output_append(&out, doc.data(), doc.size());
+    int status = records.status;
     listing_records_free(&records);
-    return document_close(program, &out, records.status);
+    return document_close(program, &out, status);
 }
 
 } // namespace tessel

@@ -53,16 +53,22 @@ json listing_lines(const listing_style &style, uint64_t command, const macro_rec
 // and the symbol files.
 json output_options(const options &opts, const disasm_options &listing_opts);
 
-// Writes the head of the document ("mode", "program", "version",
-// "microcode", "options") and leaves it open for more members.
-void document_begin(output *out, const char *mode, const char *program, const disasm_options &listing_opts,
+// A text, or null for none.
+inline json text_or_null(const char *text) { return text != nullptr ? json(text) : json(nullptr); }
+
+// The document is made as text in doc, from which the listing writes out
+// what it holds as it goes.
+
+// The head of the document ("mode", "program", "version", "microcode",
+// "options"), left open for more members.
+void document_begin(std::string *doc, const char *mode, const char *program, const disasm_options &listing_opts,
                     const json &opts);
 
 // One member of the open document; the last closes it.
-void document_member(output *out, const char *key, const json &value, bool last);
+void document_member(std::string *doc, const char *key, const json &value, bool last);
 
 // One item of an open array, on a line of its own.
-void document_item(output *out, const json &item, bool first);
+void document_item(std::string *doc, const json &item, bool first);
 
 // Closes the output; status, or -1 after the diagnostic when the document
 // could not be written.
