@@ -52,7 +52,13 @@ enum class model_status {
     entry_outside, // an entry outside every segment given
     bound,         // the walk went past its bound
     out_of_memory,
+    null_argument, // entries null with a count above 0
+    bad_microcode, // options.listing.microcode outside the list
 };
+
+// The error of a model_status: error::none for done, the error of the same
+// name otherwise.
+error error_of(model_status status);
 
 class model {
   public:
@@ -73,6 +79,13 @@ class model {
     // a reference to its object when rendered; as disassemble_buffer.
     // -1 for an index that is no list.
     int list_records(std::size_t index, record_list *out) const;
+
+    // As list_records, through disassemble(): the offsets are from the
+    // list's address, and describe() gives each reference the kind of the
+    // object it falls in (a texture image that a palette load reads is a
+    // palette). error::bad_index for an index that is no list, and
+    // null_argument for a model that holds nothing.
+    error records(std::size_t index, record_list *out, listing_result *result) const;
 
     // The whole file; 0, 1 when a list runs off its segment or stops before
     // a command it cannot read, or -1 when memory ran out.

@@ -8,10 +8,43 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tessel/microcodes.h"
 
 namespace tessel {
+
+// The version of the library, as the programs' --version prints it after
+// their name: "1.4.0".
+const char *version();
+
+// What went wrong in a call of the interface.
+enum class error {
+    none,
+    out_of_memory,
+    null_argument, // a pointer the call needs is null
+    bad_microcode, // a microcode_kind outside the list
+    bad_index,     // an index past the end, or of an object that is no list
+    bad_segment,   // model: a segment number outside 0 to 15, or one given twice
+    entry_outside, // model: an entry outside every segment given
+    bound,         // model: the walk went past its bound of commands or of nested lists
+    internal,      // the passes stopped before the end of the list: a fault of the library
+};
+
+// One line that names the fault, in the programs' wording where they have
+// one ("out of memory"), without a newline; "no error" for error::none, ""
+// outside the enumeration.
+const char *error_text(error e);
+
+// What an address that a record holds points at: a display list, vertices,
+// a texture image (or a colour or depth image), a palette, lights (a
+// lights structure or one light), a matrix, a viewport, a look-at, a
+// microcode's text or data, or anything else.
+enum class reference_kind { list, vertices, texture, palette, lights, matrix, viewport, lookat, microcode, other };
+
+// "list", "vertices", "texture", "palette", "lights", "matrix",
+// "viewport", "lookat", "microcode" or "other"; "" outside the enumeration.
+const char *reference_kind_name(reference_kind kind);
 
 // The microcodes, one for each line of <tessel/microcodes.h>, in its order,
 // with the names that --microcode takes: f3d (Fast3D, tessel.f3d: neither
@@ -75,8 +108,7 @@ class symbol_names {
 
   private:
     friend class model;
-    friend int disassemble_buffer(const unsigned char *, std::size_t, const struct disassembly_options &,
-                                  class record_list *);
+    friend struct list_access;
     shared_symbols *table_ = nullptr; // null: no names
 };
 
@@ -120,15 +152,15 @@ class record_list {
     void release();
 
   private:
-    friend int disassemble_buffer(const unsigned char *, std::size_t, const disassembly_options &, record_list *);
+    friend struct list_access;
     record *items_ = nullptr;
     std::size_t count_ = 0;
     shared_symbols *symbols_ = nullptr; // the names the records were disassembled with
+    std::uint32_t *words_ = nullptr;    // w0, w1 of each command the records cover, in order
 };
 
 // Disassembles the size / 8 whole commands of bytes (two big-endian 32-bit
-// words each; trailing bytes are ignored, at most 2^31 - 1 commands are
-// read) into out, replacing what it held. Decoding ends after
+// words each; trailing bytes are ignored) into out, replacing what it held. Decoding ends after
 // gsSPEndDisplayList or gsSPBranchList, and before the first unrecognised
 // or malformed command unless options.ignore_errors is set. Returns
 //   0  when the list covers every command up to the end of the buffer or
@@ -142,6 +174,53 @@ class record_list {
 // renderings of any records, may run in parallel on several threads.
 int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
                        record_list *out);
+
+// What disassemble() tells of the whole list.
+struct listing_result {
+    int status = 0;                          // 0 or 1, as disassemble_buffer returns them
+    bool stopped = false;                    // the list ended before a command it cannot read (status 1)
+    std::uint64_t stopped_offset = 0;        // that command's offset from the start of bytes, in bytes
+    std::uint32_t stopped_words[2] = {0, 0}; // and its two words
+};
+
+// As disassemble_buffer, with the fault named: error::none (result then
+// holds the status and where the list stopped), null_argument (out or
+// result null, or bytes null with a size above 7), bad_microcode or
+// out_of_memory (out is then empty). Every whole command of the buffer is
+// read, however many there are.
+error disassemble(const unsigned char *bytes, std::size_t size, const disassembly_options &options, record_list *out,
+                  listing_result *result);
+
+// One argument of a record: its value, its text as the record prints it,
+// and whether it is marked "/* INVALID */" as breaking its command's
+// encoding.
+struct argument_info {
+    std::uint32_t value;
+    std::string text;
+    bool marked;
+};
+
+// An address that a record holds, and what it points at.
+struct reference_info {
+    std::uint32_t address;
+    reference_kind kind;
+};
+
+// A record as data.
+struct record_info {
+    std::uint64_t offset;             // of its first command from the start of the list, in bytes
+    std::vector<std::uint32_t> words; // w0, w1 of every command it covers, in order
+    std::uint32_t macro_id;           // the macro's identity, the same in every microcode and release
+    std::string macro;                // "gsSPVertex", ...; "Gfx" for a command shown raw
+    std::vector<argument_info> args;  // as many as the text prints
+    std::vector<reference_info> references;
+    std::string text; // render_static(): the listing's line without its indent and ","
+};
+
+// Fills out with the record at index of list; error::none, bad_index for an
+// index past the end, null_argument for a null out, or out_of_memory.
+// Computed on request only: a listing that never asks pays nothing.
+error describe(const record_list &list, std::size_t index, record_info *out);
 
 // How many consecutive commands of the input the record stands for: 1, or
 // more for a macro that expands to several commands.

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -13,7 +14,7 @@
 #include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/microcode.h"
-#include "core/passes.h"
+#include "core/pass_stream.h"
 #include "core/symbol_types.h"
 #include "core/symbols.h"
 #include "core/vector.h"
@@ -23,19 +24,14 @@
 
 namespace tessel {
 
-struct record {
-    macro_rec rec;
-    disasm_options options;
-};
-
-namespace {
-
 shared_symbols *hold(shared_symbols *s)
 {
     if (s != nullptr)
         s->holders.fetch_add(1, std::memory_order_relaxed);
     return s;
 }
+
+namespace {
 
 void let_go(shared_symbols *s)
 {
@@ -73,7 +69,7 @@ record_list::~record_list() { release(); }
 
 record_list::record_list(record_list &&other) noexcept
     : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0)),
-      symbols_(std::exchange(other.symbols_, nullptr))
+      symbols_(std::exchange(other.symbols_, nullptr)), words_(std::exchange(other.words_, nullptr))
 {
 }
 
@@ -84,6 +80,7 @@ record_list &record_list::operator=(record_list &&other) noexcept
         items_ = std::exchange(other.items_, nullptr);
         count_ = std::exchange(other.count_, 0);
         symbols_ = std::exchange(other.symbols_, nullptr);
+        words_ = std::exchange(other.words_, nullptr);
     }
     return *this;
 }
@@ -94,47 +91,116 @@ void record_list::release()
 {
     delete[] items_;
     items_ = nullptr;
+    delete[] words_;
+    words_ = nullptr;
     count_ = 0;
     let_go(std::exchange(symbols_, nullptr));
 }
 
-int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
-                       record_list *out)
+namespace {
+
+uint32_t read_be32(const unsigned char *p)
 {
-    if (out == nullptr)
-        return -1;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The records of a whole buffer and the number of commands they cover;
+// false when memory ran out. The passes read every command given, as
+// many as there are.
+bool run_passes(const disasm_options &opts, const unsigned char *bytes, uint64_t commands, vector *records,
+                uint64_t *covered, int32_t *status)
+{
+    auto *s = new (std::nothrow) pass_stream;
+    if (s == nullptr)
+        return false;
+    pass_stream_init(s, opts);
+    bool fits = true;
+    uint64_t n = 0;
+    while (const macro_rec *rec = pass_stream_next(s, bytes, commands, true)) {
+        if (vector_push_back(records, 1, rec) == nullptr) {
+            fits = false;
+            break;
+        }
+        n += static_cast<uint64_t>(rec->n_gfx);
+    }
+    *covered = n;
+    *status = !fits ? -1 : pass_stream_why(*s, true) == STREAM_ENDED ? pass_stream_result(*s) : -2;
+    delete s;
+    return fits;
+}
+
+// The list's own copies of the records and of the words of the commands
+// they cover; false when memory ran out.
+bool keep(const vector &records, const disasm_options &opts, const unsigned char *bytes, uint64_t covered,
+          record_list *out, shared_symbols *names)
+{
+    if (records.size == 0)
+        return true;
+    auto *items = new (std::nothrow) record[records.size];
+    auto *words = new (std::nothrow) uint32_t[2 * covered];
+    if (items == nullptr || words == nullptr) {
+        delete[] items;
+        delete[] words;
+        return false;
+    }
+    const auto *recs = reinterpret_cast<const macro_rec *>(records.begin);
+    uint64_t command = 0;
+    for (uint64_t i = 0; i < records.size; ++i) {
+        items[i] = record{recs[i], opts, command};
+        command += static_cast<uint64_t>(recs[i].n_gfx);
+    }
+    for (uint64_t k = 0; k < 2 * covered; ++k)
+        words[k] = read_be32(bytes + 4 * k);
+    list_access::fill(out, items, records.size, words, hold(names));
+    return true;
+}
+
+} // namespace
+
+error disassemble(const unsigned char *bytes, std::size_t size, const disassembly_options &options, record_list *out,
+                  listing_result *result)
+{
+    if (out == nullptr || result == nullptr)
+        return error::null_argument;
     out->release();
-    std::size_t commands = size / 8;
+    *result = listing_result{};
+    uint64_t commands = size / 8;
     if (bytes == nullptr && commands != 0)
-        return -1;
-    if (commands > INT32_MAX)
-        commands = INT32_MAX;
+        return error::null_argument;
     const microcode *ucode = descriptor_of(options.microcode);
     if (ucode == nullptr)
-        return -1;
+        return error::bad_microcode;
 
-    shared_symbols *names = options.symbols != nullptr ? options.symbols->table_ : nullptr;
+    shared_symbols *names = options.symbols != nullptr ? list_access::table(*options.symbols) : nullptr;
     if (names != nullptr && names->table.count == 0)
         names = nullptr;
     disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors,
                         names != nullptr ? &names->table : nullptr};
     vector records;
-    int status = disassemble(opts, &records, bytes, static_cast<int32_t>(commands));
-
-    if (records.size != 0) {
-        out->items_ = new (std::nothrow) record[records.size];
-        if (out->items_ == nullptr) {
-            vector_free(&records);
-            return -1;
-        }
-        const auto *recs = reinterpret_cast<const macro_rec *>(records.begin);
-        for (uint64_t i = 0; i < records.size; ++i)
-            out->items_[i] = record{recs[i], opts};
-        out->count_ = records.size;
-        out->symbols_ = hold(names);
-    }
+    vector_init(&records, sizeof(macro_rec));
+    uint64_t covered = 0;
+    int32_t status = 0;
+    bool kept = run_passes(opts, bytes, commands, &records, &covered, &status) && status >= 0 &&
+                keep(records, opts, bytes, covered, out, names);
     vector_free(&records);
-    return status;
+    if (!kept)
+        return status == -2 ? error::internal : error::out_of_memory;
+    result->status = status;
+    if (status == 1 && covered < commands) {
+        // Without -i the list ends before the command that breaks it.
+        result->stopped = true;
+        result->stopped_offset = 8 * covered;
+        result->stopped_words[0] = read_be32(bytes + 8 * covered);
+        result->stopped_words[1] = read_be32(bytes + 8 * covered + 4);
+    }
+    return error::none;
+}
+
+int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
+                       record_list *out)
+{
+    listing_result result;
+    return disassemble(bytes, size, options, out, &result) == error::none ? result.status : -1;
 }
 
 int32_t n_gfx(const record &rec) { return rec.rec.n_gfx; }

@@ -68,7 +68,9 @@ model_status model::build(const model_segment *segments, std::size_t count, cons
     auto *s = new (std::nothrow) state;
     if (s == nullptr || ucode == nullptr || (entries == nullptr && entry_count != 0)) {
         delete s;
-        return model_status::out_of_memory;
+        return s == nullptr       ? model_status::out_of_memory
+               : ucode == nullptr ? model_status::bad_microcode
+                                  : model_status::null_argument;
     }
     walk_result_init(&s->walk);
     model_objects_init(&s->objects);
@@ -101,6 +103,7 @@ model_status model::build(const model_segment *segments, std::size_t count, cons
         return model_status::out_of_memory;
     }
     std::vector<symbol_names::entry> names;
+    std::vector<object_span> spans;
     for (uint64_t i = 0; i < s->objects.objects.size; ++i) {
         const model_object &o = objects_begin(s->objects)[i];
         objects_.push_back({o.kind < OBJECT_KIND_COUNT ? OBJECT_KIND_NAMES[o.kind] : "", o.address, o.size,
@@ -108,27 +111,58 @@ model_status model::build(const model_segment *segments, std::size_t count, cons
         char type[16];
         object_type(file, o, type);
         names.push_back({objects_.back().name, o.address, o.size, type});
+        spans.push_back({o.address, o.size, reference_of_object(o.kind)});
     }
     if (s->names.set(names.data(), names.size()) != 0) {
         free_state(s);
         objects_.clear();
         return model_status::out_of_memory;
     }
+    list_access::set_objects(&s->names, std::move(spans));
     state_ = s;
     return model_status::done;
 }
 
 int model::list_records(std::size_t index, record_list *out) const
 {
-    if (state_ == nullptr || index >= objects_.size() || out == nullptr)
-        return -1;
+    listing_result result;
+    return records(index, out, &result) == error::none ? result.status : -1;
+}
+
+error model::records(std::size_t index, record_list *out, listing_result *result) const
+{
+    if (out == nullptr || result == nullptr || state_ == nullptr)
+        return error::null_argument;
+    if (index >= objects_.size() || objects_begin(state_->objects)[index].kind != OBJECT_DL) {
+        out->release();
+        return error::bad_index;
+    }
     const model_object &o = objects_begin(state_->objects)[index];
-    if (o.kind != OBJECT_DL)
-        return -1;
     disassembly_options options = state_->options.listing;
     options.symbols = &state_->names;
     const segment_bytes &seg = state_->mem.segments[segment_of(o.address)];
-    return disassemble_buffer(seg.bytes + offset_of(o.address), o.size, options, out);
+    return disassemble(seg.bytes + offset_of(o.address), o.size, options, out, result);
+}
+
+error error_of(model_status status)
+{
+    switch (status) {
+    case model_status::done:
+        return error::none;
+    case model_status::bad_segment:
+        return error::bad_segment;
+    case model_status::entry_outside:
+        return error::entry_outside;
+    case model_status::bound:
+        return error::bound;
+    case model_status::null_argument:
+        return error::null_argument;
+    case model_status::bad_microcode:
+        return error::bad_microcode;
+    case model_status::out_of_memory:
+        break;
+    }
+    return error::out_of_memory;
 }
 
 int model::render(std::string *file) const

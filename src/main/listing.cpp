@@ -225,6 +225,13 @@ char *render_macro(const disasm_options &opts, const macro_rec &rec, char *buf)
     return p;
 }
 
+char *render_argument(const disasm_options &opts, const macro_rec &rec, int32_t k, char *buf)
+{
+    char *p = render_arg(opts, rec, k, buf);
+    *p = '\0';
+    return p;
+}
+
 char *render_macro_dynamic(const disasm_options &opts, const macro_rec &rec, const char *first_arg, char *buf)
 {
     listing_style style{opts, first_arg, false, false, 0};

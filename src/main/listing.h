@@ -27,6 +27,10 @@ size_t max_macro_text(const disasm_options &opts);
 // the output flags of opts; returns the position of the terminator.
 char *render_macro(const disasm_options &opts, const macro_rec &rec, char *buf);
 
+// Writes the text of argument k of rec, as the record's text prints it,
+// and a terminating zero; returns the position of the terminator.
+char *render_argument(const disasm_options &opts, const macro_rec &rec, int32_t k, char *buf);
+
 // Writes the dynamic text of rec with the -g text as its first argument
 // ("gSPVertex(glistp++, 0x06000000, 4, 0)"); as render_macro.
 char *render_macro_dynamic(const disasm_options &opts, const macro_rec &rec, const char *first_arg, char *buf);
