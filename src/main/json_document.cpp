@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/microcode.h"
-#include "core/passes.h"
 #include "main/json_parts.h"
 #include "main/listing.h"
 #include "main/output.h"
@@ -107,34 +106,33 @@ int write_listing_json(const char *program, const options &opts, const disasm_op
 {
     listing_style style{listing_opts, nullptr, opts.offsets, opts.raw_words, opts.start_offset, opts.name};
     listing_records records;
-    if (listing_records_make(listing_opts, bytes, &records) != 0) {
-        std::fprintf(stderr, "%s: out of memory\n", program);
+    if (error e = listing_records_make(listing_opts, nullptr, bytes, &records); e != error::none) {
+        print_records_error(program, e);
         return -1;
     }
     output out;
     if (!output_open(&out, file, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
-        listing_records_free(&records);
         std::fprintf(stderr, "%s: out of memory\n", program);
         return -1;
     }
     std::string doc;
     document_begin(&doc, "listing", program, listing_opts, listing_options(opts, listing_opts));
     doc += "\"records\":[";
+    record_info info;
     std::string buffer;
-    for (uint64_t i = 0; i < records.count; ++i) {
-        document_item(&doc, record_json(style, records, i, bytes.begin, &buffer), i == 0);
+    std::size_t count = records.list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        document_item(&doc, record_json(style, records, i, bytes.begin, &info, &buffer), i == 0);
         if (doc.size() >= OUTPUT_BLOCK) {
             output_append(&out, doc.data(), doc.size());
             doc.clear();
         }
     }
-    doc += records.count != 0 ? "\n]," : "],";
-    document_member(&doc, "status", records.status, false);
-    document_member(&doc, "stopped_at", stopped_at_json(style, records, bytes), true);
+    doc += count != 0 ? "\n]," : "],";
+    document_member(&doc, "status", records.result.status, false);
+    document_member(&doc, "stopped_at", stopped_at_json(style, records.result), true);
     output_append(&out, doc.data(), doc.size());
-    int status = records.status;
-    listing_records_free(&records);
-    return document_close(program, &out, status);
+    return document_close(program, &out, records.result.status);
 }
 
 } // namespace tessel

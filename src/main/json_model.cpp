@@ -2,6 +2,7 @@
 // order (each list with its records, listed as the model's file lists
 // them), then the status.
 #include <cstdio>
+#include <new>
 
 #include "main/json_document.h"
 #include "main/json_parts.h"
@@ -38,8 +39,8 @@ json model_options(const options &opts, const disasm_options &listing_opts)
 
 // The records of a list, listed as the file lists it: its offset in its
 // segment first, the references of the file in place of addresses.
-json list_records_json(const model_file &file, const symbol_table &references, const model_object &o,
-                       std::string *buffer, int *status)
+json list_records_json(const model_file &file, const symbol_table &references, shared_symbols *names,
+                       const model_object &o, std::string *buffer, error *e)
 {
     listing_style style = file.style;
     style.opts.symbols = &references;
@@ -48,16 +49,15 @@ json list_records_json(const model_file &file, const symbol_table &references, c
     vector bytes{1, o.size, o.size, const_cast<unsigned char *>(s.bytes + offset_of(o.address))};
     listing_records records;
     json items = json::array();
-    if (listing_records_make(style.opts, bytes, &records) != 0)
-        *status = -1;
-    for (uint64_t i = 0; i < records.count && *status >= 0; ++i)
-        items.push_back(record_json(style, records, i, bytes.begin, buffer));
-    listing_records_free(&records);
+    *e = listing_records_make(style.opts, names, bytes, &records);
+    record_info info;
+    for (std::size_t i = 0; i < records.list.size() && *e == error::none; ++i)
+        items.push_back(record_json(style, records, i, bytes.begin, &info, buffer));
     return items;
 }
 
-json object_json(const model_file &file, const symbol_table &references, const model_object &o, std::string *buffer,
-                 int *status)
+json object_json(const model_file &file, const symbol_table &references, shared_symbols *names, const model_object &o,
+                 std::string *buffer, error *e)
 {
     json item = json::object();
     item["kind"] = o.kind < OBJECT_KIND_COUNT ? OBJECT_KIND_NAMES[o.kind] : "";
@@ -73,9 +73,7 @@ json object_json(const model_file &file, const symbol_table &references, const m
     }
     if (o.kind == OBJECT_DL) {
         item["end"] = LIST_END_NAMES[o.end];
-        item["records"] = list_records_json(file, references, o, buffer, status);
-        if (o.end != LIST_ENDED && *status == 0)
-            *status = 1;
+        item["records"] = list_records_json(file, references, names, o, buffer, e);
     }
     return item;
 }
@@ -85,19 +83,40 @@ json object_json(const model_file &file, const symbol_table &references, const m
 int write_model_json(const char *program, const options &opts, const model_file &file, const symbol_table &references,
                      std::FILE *stream)
 {
+    // What each object is, for the kinds of the references into it; the
+    // names themselves are the references of the file.
+    shared_symbols *names = new (std::nothrow) shared_symbols;
+    if (names == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    names->holders.store(1, std::memory_order_relaxed);
+    symbol_table_init(&names->table);
+    const model_object *objects = objects_begin(*file.objects);
+    uint64_t count = file.objects->objects.size;
+    for (uint64_t i = 0; i < count; ++i)
+        names->objects.push_back({objects[i].address, objects[i].size, reference_of_object(objects[i].kind)});
+
     // Made whole before any of it is written, so that a failure writes
     // nothing.
     std::string doc;
     document_begin(&doc, "model", program, file.style.opts, model_options(opts, file.style.opts));
     doc += "\"objects\":[";
-    const model_object *objects = objects_begin(*file.objects);
-    uint64_t count = file.objects->objects.size;
     int status = 0;
+    error e = error::none;
     std::string buffer;
-    for (uint64_t i = 0; i < count && status >= 0; ++i)
-        document_item(&doc, object_json(file, references, objects[i], &buffer, &status), i == 0);
+    for (uint64_t i = 0; i < count && e == error::none; ++i) {
+        document_item(&doc, object_json(file, references, names, objects[i], &buffer, &e), i == 0);
+        if (objects[i].kind == OBJECT_DL && objects[i].end != LIST_ENDED)
+            status = 1;
+    }
+    let_go(names);
+    if (e != error::none) {
+        print_records_error(program, e);
+        return -1;
+    }
     output out;
-    if (status < 0 || !output_open(&out, stream, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
+    if (!output_open(&out, stream, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
         std::fprintf(stderr, "%s: out of memory\n", program);
         return -1;
     }

@@ -11,38 +11,42 @@
 #include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/vector.h"
+#include "main/embed_shared.h"
 #include "main/listing.h"
 #include "main/options.h"
 #include "main/output.h"
+#include "tessel/tessel.h"
 
 namespace tessel {
 
 // Members in the order they are set.
 using json = nlohmann::ordered_json;
 
-// The records of one list: each with the index of its first command, and
-// the status of the passes.
+// The records of one list, as the embedding interface gives them, and
+// what the list tells as a whole.
 struct listing_records {
-    vector recs;     // macro_rec
-    vector commands; // uint64_t: the first command of each record
-    uint64_t count;
-    int status; // 0, or 1 when the listing stopped at a command it cannot read
+    record_list list;
+    listing_result result;
 };
 
-// The records of the whole commands of bytes; 0, or -1 when memory ran
-// out.
-int listing_records_make(const disasm_options &opts, const vector &bytes, listing_records *out);
-void listing_records_free(listing_records *records);
+// The records of the whole commands of bytes by the listing's options,
+// names (null for none) telling what references point at; error::none,
+// or out_of_memory or internal.
+error listing_records_make(const disasm_options &opts, shared_symbols *names, const vector &bytes,
+                           listing_records *out);
 
-// Record i: its offset (as -p prints it), words, macro, arguments,
-// references, text and the listing's lines for it. buffer is room reused
-// from record to record.
-json record_json(const listing_style &style, const listing_records &records, uint64_t i, const unsigned char *bytes,
-                 std::string *buffer);
+// Record i: its offset (as -p prints it: from the style's start offset),
+// words, macro, arguments, references, text and the listing's lines for
+// it. info and buffer are room reused from record to record.
+json record_json(const listing_style &style, const listing_records &records, std::size_t i, const unsigned char *bytes,
+                 record_info *info, std::string *buffer);
 
 // The command that stopped the listing, as an offset and its words; null
 // when the listing did not stop early.
-json stopped_at_json(const listing_style &style, const listing_records &records, const vector &bytes);
+json stopped_at_json(const listing_style &style, const listing_result &result);
+
+// The diagnostic of an error of listing_records_make.
+void print_records_error(const char *program, error e);
 
 // The lines that the listing of style prints for rec, whose first command
 // is command of bytes, each without its newline.

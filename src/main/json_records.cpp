@@ -1,102 +1,65 @@
-// Records as data for the JSON documents.
-#include <cstring>
+// Records as data for the JSON documents: what the embedding interface
+// tells of each record, with the lines the listing prints for it.
+#include <cstdio>
 
-#include "core/macro_ids.h"
-#include "core/microcode.h"
-#include "core/passes.h"
-#include "core/text.h"
 #include "main/json_parts.h"
 
 namespace tessel {
 
 namespace {
 
-uint32_t read_be32(const unsigned char *p)
+uint32_t offset_in_input(const listing_style &style, uint64_t offset)
 {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
-uint32_t offset_of_command(const listing_style &style, uint64_t command)
-{
-    return static_cast<uint32_t>(style.start_offset) + 8u * static_cast<uint32_t>(command);
-}
-
-json command_words(const unsigned char *bytes, uint64_t command)
-{
-    const unsigned char *p = bytes + 8 * command;
-    return json::array({read_be32(p), read_be32(p + 4)});
+    return static_cast<uint32_t>(style.start_offset) + static_cast<uint32_t>(offset);
 }
 
 } // namespace
 
-int listing_records_make(const disasm_options &opts, const vector &bytes, listing_records *out)
+error listing_records_make(const disasm_options &opts, shared_symbols *names, const vector &bytes, listing_records *out)
 {
-    vector_init(&out->commands, sizeof(uint64_t));
-    uint64_t count = bytes.size / 8;
-    int32_t status = disassemble(opts, &out->recs, bytes.begin, static_cast<int32_t>(count));
-    out->count = out->recs.size;
-    out->status = status;
-    if (status < 0)
-        return -1;
-    uint64_t command = 0;
-    const auto *recs = reinterpret_cast<const macro_rec *>(out->recs.begin);
-    for (uint64_t i = 0; i < out->count; ++i) {
-        if (vector_push_back(&out->commands, 1, &command) == nullptr)
-            return -1;
-        command += static_cast<uint64_t>(static_cast<int64_t>(recs[i].n_gfx));
-    }
-    return 0;
+    return disassemble_with(opts, names, bytes.begin, bytes.size / 8, &out->list, &out->result);
 }
 
-void listing_records_free(listing_records *records)
+json record_json(const listing_style &style, const listing_records &records, std::size_t i, const unsigned char *bytes,
+                 record_info *info, std::string *buffer)
 {
-    vector_free(&records->recs);
-    vector_free(&records->commands);
-}
-
-json record_json(const listing_style &style, const listing_records &records, uint64_t i, const unsigned char *bytes,
-                 std::string *buffer)
-{
-    const macro_rec &rec = reinterpret_cast<const macro_rec *>(records.recs.begin)[i];
-    uint64_t command = reinterpret_cast<const uint64_t *>(records.commands.begin)[i];
+    describe(records.list, i, info);
     json r = json::object();
-    r["offset"] = offset_of_command(style, command);
+    r["offset"] = offset_in_input(style, info->offset);
     json words = json::array();
-    for (int32_t k = 0; k < rec.n_gfx; ++k)
-        words.push_back(command_words(bytes, command + static_cast<uint64_t>(k)));
+    for (std::size_t k = 0; k + 1 < info->words.size(); k += 2)
+        words.push_back(json::array({info->words[k], info->words[k + 1]}));
     r["words"] = words;
-    r["id"] = rec.id;
-    r["macro"] = macro_names[rec.id];
+    r["id"] = info->macro_id;
+    r["macro"] = info->macro;
     json args = json::array();
-    char text[MAX_MACRO_TEXT];
-    int32_t n_args = style.opts.ucode->index.n_args[rec.id];
-    for (int32_t k = 0; k < n_args; ++k) {
-        int32_t n = rec.fmt[k] != nullptr ? rec.fmt[k](text, rec.arg[k], style.opts)
-                                          : static_cast<int32_t>(write_dec(text, static_cast<int32_t>(rec.arg[k])));
-        std::string t(text, static_cast<size_t>(n));
-        args.push_back(json{{"value", rec.arg[k]}, {"text", t}, {"marked", t.find("/* INVALID */") != t.npos}});
-    }
+    for (const argument_info &a : info->args)
+        args.push_back(json{{"value", a.value}, {"text", a.text}, {"marked", a.marked}});
     r["args"] = args;
-    r["references"] = json::array();
-    render_macro(style.opts, rec, text);
-    r["text"] = text;
-    r["lines"] = listing_lines(style, command, rec, bytes, buffer);
+    json references = json::array();
+    for (const reference_info &ref : info->references)
+        references.push_back(json{{"address", ref.address}, {"kind", reference_kind_name(ref.kind)}});
+    r["references"] = references;
+    r["text"] = info->text;
+    const record &rec = list_access::items(records.list)[i];
+    r["lines"] = listing_lines(style, rec.command, rec.rec, bytes, buffer);
     return r;
 }
 
-json stopped_at_json(const listing_style &style, const listing_records &records, const vector &bytes)
+json stopped_at_json(const listing_style &style, const listing_result &result)
 {
-    if (records.status != 1)
+    if (!result.stopped)
         return nullptr;
-    uint64_t command = 0;
-    if (records.count != 0) {
-        const macro_rec &last = reinterpret_cast<const macro_rec *>(records.recs.begin)[records.count - 1];
-        command = reinterpret_cast<const uint64_t *>(records.commands.begin)[records.count - 1] +
-                  static_cast<uint64_t>(static_cast<int64_t>(last.n_gfx));
-    }
-    if (command >= bytes.size / 8)
-        return nullptr;
-    return json{{"offset", offset_of_command(style, command)}, {"words", command_words(bytes.begin, command)}};
+    return json{{"offset", offset_in_input(style, result.stopped_offset)},
+                {"words", json::array({result.stopped_words[0], result.stopped_words[1]})}};
+}
+
+void print_records_error(const char *program, error e)
+{
+    if (e == error::internal)
+        std::fprintf(stderr, "%s: internal error: the listing stopped before the end of the list\n", program);
+    else
+        std::fprintf(stderr, "%s: out of memory\n", program);
 }
 
 } // namespace tessel
