@@ -21,6 +21,11 @@ namespace {
 constexpr size_t OUTPUT_BUFFER = 1 << 20;
 constexpr size_t OUTPUT_BLOCK = 1 << 17;
 
+// The text of a value on one line. A text that is not UTF-8, such as a
+// path of other bytes, has each bad byte replaced by U+FFFD: a document is
+// always JSON.
+std::string text_of(const json &value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 json listing_options(const options &opts, const disasm_options &listing_opts)
 {
     json o = output_options(opts, listing_opts);
@@ -59,22 +64,22 @@ void document_begin(std::string *doc, const char *mode, const char *program, con
     head["microcode"] = listing_opts.ucode->name;
     head["options"] = opts;
     // The head's members, without its closing brace: the document goes on.
-    *doc += head.dump();
+    *doc += text_of(head);
     doc->back() = ',';
 }
 
 void document_member(std::string *doc, const char *key, const json &value, bool last)
 {
-    *doc += json(key).dump();
+    *doc += text_of(key);
     *doc += ':';
-    *doc += value.dump();
+    *doc += text_of(value);
     *doc += last ? "}\n" : ",";
 }
 
 void document_item(std::string *doc, const json &item, bool first)
 {
     *doc += first ? "\n" : ",\n";
-    *doc += item.dump();
+    *doc += text_of(item);
 }
 
 int document_close(const char *program, output *out, int status)

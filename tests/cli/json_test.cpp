@@ -55,6 +55,29 @@ TEST(json_option, FailedWriteIsAnError)
     }
 }
 
+// Paths and names of any bytes: each byte that is not UTF-8 comes as
+// U+FFFD, and the document is JSON still.
+TEST(json_option, TextsThatAreNotUtf8ComeReplaced)
+{
+    const std::string replaced = "\xEF\xBF\xBD";
+    temp_file list(hex("B800000000000000"));
+    std::string odd = list.path + "\xFF";
+    ASSERT_EQ(std::rename(list.path.c_str(), odd.c_str()), 0);
+    process_setup setup;
+    setup.args = {"--json", "-f", odd};
+    process_result r = run_process(TESSEL_BIN, setup);
+    std::rename(odd.c_str(), list.path.c_str());
+    EXPECT_NE(r.out.find("\"file\":\"" + list.path + replaced + "\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 0);
+
+    setup.args = {"--json",   "--prefix",  "\xFF", "--segment", std::string("6=") + TESSEL_EXAMPLES + "/model.bin",
+                  "--follow", "0x06000000"};
+    r = run_process(TESSEL_BIN, setup);
+    EXPECT_NE(r.out.find("\"prefix\":\"" + replaced + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"name\":\"" + replaced + "_seg6_dl_06000000\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 0);
+}
+
 struct document_case {
     const char *program;
     std::vector<std::string> args;
