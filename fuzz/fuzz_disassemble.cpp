@@ -17,6 +17,7 @@
 #include "main/listing.h"
 #include "main/output.h"
 #include "support/reference.h"
+#include "tessel/tessel.h"
 
 // The input: one byte of options, one byte giving the microcode and the
 // length of the -g text, the -g text, then the commands.
@@ -156,6 +157,45 @@ void check_long_listing(const unsigned char *commands, size_t count, size_t bloc
     std::free(text);
 }
 
+// The same commands through the embedding interface: the records as data
+// cover the commands the passes' records cover, in order, with their words,
+// and each record's text is its macro with the texts of its arguments.
+void check_records_as_data(const disasm_options &opts, const vector &records, const unsigned char *commands,
+                           int32_t count, int32_t status)
+{
+    tessel::disassembly_options options;
+    options.ignore_errors = opts.ignore_errors;
+    options.use_q_macros = opts.use_q_macros;
+    options.decimal_colors = opts.decimal_colors;
+    options.microcode = opts.ucode == &microcode_f3d       ? tessel::microcode_kind::f3d
+                        : opts.ucode == &microcode_f3dex2  ? tessel::microcode_kind::f3dex2
+                        : opts.ucode == &microcode_f3d_old ? tessel::microcode_kind::f3d_old
+                                                           : tessel::microcode_kind::f3dex;
+    tessel::record_list list;
+    tessel::listing_result result;
+    check(tessel::disassemble(commands, 8 * static_cast<size_t>(count), options, &list, &result) == tessel::error::none,
+          "the interface failed");
+    check(result.status == status && list.size() == records.size, "the interface's records differ");
+    uint64_t command = 0;
+    tessel::record_info info;
+    for (size_t i = 0; i < list.size(); ++i) {
+        check(tessel::describe(list, i, &info) == tessel::error::none, "a record cannot be described");
+        const auto &rec = *static_cast<const macro_rec *>(vector_at(&records, i));
+        check(info.offset == 8 * command && info.macro_id == rec.id, "a record's offset or macro differs");
+        check(info.words.size() == 2 * static_cast<size_t>(rec.n_gfx), "a record's words are not its commands'");
+        for (size_t k = 0; k < info.words.size(); ++k)
+            check(info.words[k] == read_be32(commands + 8 * command + 4 * k), "a record's words differ");
+        bool raw = rec.id == ID_GFX;
+        std::string text = raw ? "(Gfx){" : info.macro + "(";
+        for (size_t k = 0; k < info.args.size(); ++k)
+            text += (k != 0 ? ", " : "") + info.args[k].text;
+        check(text + (raw ? "}" : ")") == info.text, "a record's text is not its arguments'");
+        command += static_cast<uint64_t>(rec.n_gfx);
+    }
+    check(result.stopped == (status == 1 && command < static_cast<uint64_t>(count)), "where the list stopped");
+    check(!result.stopped || result.stopped_offset == 8 * command, "the offset where the list stopped");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -199,8 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(status != 1 || !opts.ignore_errors, "status 1 with ignore_errors");
     check(records.size <= static_cast<uint64_t>(count), "more records than commands");
 
-    if (status != -1)
+    if (status != -1) {
         check_against_reference(opts, records, commands, count, status);
+        check_records_as_data(opts, records, commands, count, status);
+    }
 
     int64_t covered = 0;
     for (uint64_t i = 0; i < records.size; ++i) {

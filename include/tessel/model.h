@@ -83,8 +83,9 @@ class model {
     // As list_records, through disassemble(): the offsets are from the
     // list's address, and describe() gives each reference the kind of the
     // object it falls in (a texture image that a palette load reads is a
-    // palette). error::bad_index for an index that is no list, and
-    // null_argument for a model that holds nothing.
+    // palette). error::bad_index for an index that is no list (any index
+    // of a model that holds nothing), null_argument for a null out or
+    // result.
     error records(std::size_t index, record_list *out, listing_result *result) const;
 
     // The whole file; 0, 1 when a list runs off its segment or stops before

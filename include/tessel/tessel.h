@@ -37,9 +37,10 @@ enum class error {
 const char *error_text(error e);
 
 // What an address that a record holds points at: a display list, vertices,
-// a texture image (or a colour or depth image), a palette, lights (a
-// lights structure or one light), a matrix, a viewport, a look-at, a
-// microcode's text or data, or anything else.
+// a texture image, a palette, lights (a lights structure or one light), a
+// matrix, a viewport, a look-at, a microcode's text or data, or anything
+// else (a colour or depth image, the memory of gsMoveMem, ...). The macro
+// decides it; in a model's lists, the object the address falls in.
 enum class reference_kind { list, vertices, texture, palette, lights, matrix, viewport, lookat, microcode, other };
 
 // "list", "vertices", "texture", "palette", "lights", "matrix",
@@ -131,8 +132,9 @@ struct disassembly_options {
 struct record;
 
 // The records of one disassembled buffer, in command order. It owns them:
-// they are released by release(), by the next disassemble_buffer into the
-// same list, or when the list is destroyed. Movable, not copyable.
+// they are released by release(), by the next disassemble_buffer or
+// disassemble into the same list, or when the list is destroyed. It keeps
+// the words of the commands they cover. Movable, not copyable.
 class record_list {
   public:
     record_list() = default;
@@ -166,10 +168,9 @@ class record_list {
 //   0  when the list covers every command up to the end of the buffer or
 //      of the display list, or options.ignore_errors is set;
 //   1  when decoding stopped at an unrecognised or malformed command;
-//  -1  when memory ran out (out then holds what was decoded before, or
-//      nothing), when out is null or bytes is null with a size above 7, or
-//      when options.microcode is none of microcode_kind (out is then
-//      empty).
+//  -1  when memory ran out, when out is null or bytes is null with a size
+//      above 7, or when options.microcode is none of microcode_kind (out
+//      is then empty); disassemble() tells which.
 // The library keeps no state of its own: calls on different lists, and
 // renderings of any records, may run in parallel on several threads.
 int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,
@@ -208,9 +209,9 @@ struct reference_info {
 
 // A record as data.
 struct record_info {
-    std::uint64_t offset;             // of its first command from the start of the list, in bytes
+    std::uint64_t offset = 0;         // of its first command from the start of the list, in bytes
     std::vector<std::uint32_t> words; // w0, w1 of every command it covers, in order
-    std::uint32_t macro_id;           // the macro's identity, the same in every microcode and release
+    std::uint32_t macro_id = 0;       // the macro's identity, the same in every microcode
     std::string macro;                // "gsSPVertex", ...; "Gfx" for a command shown raw
     std::vector<argument_info> args;  // as many as the text prints
     std::vector<reference_info> references;
@@ -218,8 +219,9 @@ struct record_info {
 };
 
 // Fills out with the record at index of list; error::none, bad_index for an
-// index past the end, null_argument for a null out, or out_of_memory.
-// Computed on request only: a listing that never asks pays nothing.
+// index past the end, or null_argument for a null out. Computed on request
+// only: a listing that never asks pays nothing. The texts come from the
+// same formatters as render_static's, which the record's text is.
 error describe(const record_list &list, std::size_t index, record_info *out);
 
 // How many consecutive commands of the input the record stands for: 1, or

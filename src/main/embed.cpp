@@ -6,18 +6,20 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/microcode.h"
-#include "core/pass_stream.h"
 #include "core/symbol_types.h"
 #include "core/symbols.h"
 #include "core/vector.h"
+#include "main/embed_passes.h"
 #include "main/embed_shared.h"
 #include "main/listing.h"
 #include "main/symbol_file.h"
@@ -89,13 +91,16 @@ const record &record_list::operator[](std::size_t index) const { return items_[i
 
 void record_list::release()
 {
-    delete[] items_;
+    std::free(items_);
     items_ = nullptr;
-    delete[] words_;
+    std::free(words_);
     words_ = nullptr;
     count_ = 0;
     let_go(std::exchange(symbols_, nullptr));
 }
+
+// The records live in storage that grows by reallocation.
+static_assert(std::is_trivially_copyable_v<record> && std::is_trivially_destructible_v<record>);
 
 namespace {
 
@@ -104,54 +109,26 @@ uint32_t read_be32(const unsigned char *p)
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-// The records of a whole buffer and the number of commands they cover;
-// false when memory ran out. The passes read every command given, as
-// many as there are.
-bool run_passes(const disasm_options &opts, const unsigned char *bytes, uint64_t commands, vector *records,
-                uint64_t *covered, int32_t *status)
+// Hands the records, grown in place, and a copy of the words of the
+// commands they cover to the list; false when memory ran out (the records
+// are then freed).
+bool keep(vector *records, const unsigned char *bytes, uint64_t covered, record_list *out, shared_symbols *names)
 {
-    auto *s = new (std::nothrow) pass_stream;
-    if (s == nullptr)
-        return false;
-    pass_stream_init(s, opts);
-    bool fits = true;
-    uint64_t n = 0;
-    while (const macro_rec *rec = pass_stream_next(s, bytes, commands, true)) {
-        if (vector_push_back(records, 1, rec) == nullptr) {
-            fits = false;
-            break;
-        }
-        n += static_cast<uint64_t>(rec->n_gfx);
-    }
-    *covered = n;
-    *status = !fits ? -1 : pass_stream_why(*s, true) == STREAM_ENDED ? pass_stream_result(*s) : -2;
-    delete s;
-    return fits;
-}
-
-// The list's own copies of the records and of the words of the commands
-// they cover; false when memory ran out.
-bool keep(const vector &records, const disasm_options &opts, const unsigned char *bytes, uint64_t covered,
-          record_list *out, shared_symbols *names)
-{
-    if (records.size == 0)
+    if (records->size == 0) {
+        vector_free(records);
         return true;
-    auto *items = new (std::nothrow) record[records.size];
-    auto *words = new (std::nothrow) uint32_t[2 * covered];
-    if (items == nullptr || words == nullptr) {
-        delete[] items;
-        delete[] words;
-        return false;
     }
-    const auto *recs = reinterpret_cast<const macro_rec *>(records.begin);
-    uint64_t command = 0;
-    for (uint64_t i = 0; i < records.size; ++i) {
-        items[i] = record{recs[i], opts, command};
-        command += static_cast<uint64_t>(recs[i].n_gfx);
+    auto *words = static_cast<uint32_t *>(std::malloc(static_cast<size_t>(8 * covered)));
+    if (words == nullptr) {
+        vector_free(records);
+        return false;
     }
     for (uint64_t k = 0; k < 2 * covered; ++k)
         words[k] = read_be32(bytes + 4 * k);
-    list_access::fill(out, items, records.size, words, hold(names));
+    // The storage grew by doubling; what it holds beyond the records goes back.
+    void *fitted = std::realloc(records->begin, static_cast<size_t>(records->size * sizeof(record)));
+    auto *items = static_cast<record *>(fitted != nullptr ? fitted : records->begin);
+    list_access::fill(out, items, records->size, words, hold(names));
     return true;
 }
 
@@ -185,16 +162,22 @@ error disassemble_with(const disasm_options &opts, shared_symbols *names, const 
     out->release();
     *result = listing_result{};
     vector records;
-    vector_init(&records, sizeof(macro_rec));
-    uint64_t covered = 0;
-    int32_t status = 0;
-    bool kept = run_passes(opts, bytes, commands, &records, &covered, &status) && status >= 0 &&
-                keep(records, opts, bytes, covered, out, names);
-    vector_free(&records);
-    if (!kept)
-        return status == -2 ? error::internal : error::out_of_memory;
-    result->status = status;
-    if (status == 1 && covered < commands) {
+    vector_init(&records, sizeof(record));
+    uint64_t command = 0;
+    passes_outcome passes = run_passes(opts, bytes, commands, [&](const macro_rec &rec) {
+        record r{rec, opts, command};
+        command += static_cast<uint64_t>(rec.n_gfx);
+        return vector_push_back(&records, 1, &r) != nullptr;
+    });
+    uint64_t covered = passes.covered;
+    if (passes.status < 0) {
+        vector_free(&records);
+        return passes.status == -2 ? error::internal : error::out_of_memory;
+    }
+    if (!keep(&records, bytes, covered, out, names))
+        return error::out_of_memory;
+    result->status = passes.status;
+    if (passes.status == 1 && covered < commands) {
         // Without -i the list ends before the command that breaks it.
         result->stopped = true;
         result->stopped_offset = 8 * covered;

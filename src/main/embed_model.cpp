@@ -131,9 +131,9 @@ int model::list_records(std::size_t index, record_list *out) const
 
 error model::records(std::size_t index, record_list *out, listing_result *result) const
 {
-    if (out == nullptr || result == nullptr || state_ == nullptr)
+    if (out == nullptr || result == nullptr)
         return error::null_argument;
-    if (index >= objects_.size() || objects_begin(state_->objects)[index].kind != OBJECT_DL) {
+    if (state_ == nullptr || index >= objects_.size() || objects_begin(state_->objects)[index].kind != OBJECT_DL) {
         out->release();
         return error::bad_index;
     }
@@ -141,7 +141,12 @@ error model::records(std::size_t index, record_list *out, listing_result *result
     disassembly_options options = state_->options.listing;
     options.symbols = &state_->names;
     const segment_bytes &seg = state_->mem.segments[segment_of(o.address)];
-    return disassemble(seg.bytes + offset_of(o.address), o.size, options, out, result);
+    // A list that stops holds the commands before the one it cannot read;
+    // that command is read too, so that the result says where it stopped.
+    std::size_t size = o.size;
+    if (o.end == LIST_STOPPED && seg.size - offset_of(o.address) - size >= 8)
+        size += 8;
+    return disassemble(seg.bytes + offset_of(o.address), size, options, out, result);
 }
 
 error error_of(model_status status)
