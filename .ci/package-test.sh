@@ -124,7 +124,8 @@ contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 \
     "./usr/share/man/man1/tessel.f3d.1.gz -> tessel.f3dex.1.gz" ./usr/share/man/man1/tessel.f3dex.1.gz \
     "./usr/share/man/man1/tessel.f3dex2.1.gz -> tessel.f3dex.1.gz" ./usr/include/tessel/tessel.h \
-    ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz; do
+    ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz \
+    ./usr/share/tessel/listing.schema.json; do
     grep -qF " $path"$'\n' <<<"$contents"$'\n' || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"

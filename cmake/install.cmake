@@ -4,7 +4,8 @@
 # with a link under each other name), <tessel/tessel.h>,
 # <tessel/microcodes.h> and <tessel/gbi_extra.h>, the static library, a
 # package that
-# find_package(tessel) finds as tessel::core, and the copyright file.
+# find_package(tessel) finds as tessel::core, the copyright file and the
+# schema of the --json documents.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -66,6 +67,8 @@ foreach(program ${TESSEL_PROGRAMS})
 endforeach()
 # The licences, in Debian's machine-readable copyright format.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The schema of the --json documents, for tools that check them.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/listing.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/tessel)
 
 install(EXPORT tesselTargets NAMESPACE tessel:: DESTINATION ${TESSEL_CMAKE_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[
