@@ -52,7 +52,7 @@ enum class model_status {
     entry_outside, // an entry outside every segment given
     bound,         // the walk went past its bound
     out_of_memory,
-    null_argument, // entries null with a count above 0
+    null_argument, // segments or entries null with a count above 0
     bad_microcode, // options.listing.microcode outside the list
 };
 
@@ -83,9 +83,11 @@ class model {
     // As list_records, through disassemble(): the offsets are from the
     // list's address, and describe() gives each reference the kind of the
     // object it falls in (a texture image that a palette load reads is a
-    // palette). error::bad_index for an index that is no list (any index
-    // of a model that holds nothing), null_argument for a null out or
-    // result.
+    // palette). A list that stops before a command it cannot read says
+    // where, as a buffer does; one that runs off its segment has status 0,
+    // as a buffer that ends. error::bad_index for an index that is no list
+    // (any index of a model that holds nothing), null_argument for a null
+    // out or result.
     error records(std::size_t index, record_list *out, listing_result *result) const;
 
     // The whole file; 0, 1 when a list runs off its segment or stops before

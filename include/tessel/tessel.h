@@ -29,6 +29,7 @@ enum class error {
     entry_outside, // model: an entry outside every segment given
     bound,         // model: the walk went past its bound of commands or of nested lists
     internal,      // the passes stopped before the end of the list: a fault of the library
+    bad_name,      // a listing's name that is no C identifier, or a name with the dynamic form
 };
 
 // One line that names the fault, in the programs' wording where they have
@@ -237,5 +238,16 @@ std::string render_static(const record &rec);
 // "gSPVertex(glistp++, 0x06000000, 4, 0)", or
 // "*(glistp++) = (Gfx){0x12345678, 0x9ABCDEF0}" for a command shown raw.
 std::string render_dynamic(const record &rec, const char *first_arg);
+
+// The whole listing of the records, as the program of their microcode
+// prints it with the options they were disassembled with: "{", a line
+// "    TEXT," for each record and "}" (each line ending in a newline); with
+// a name (--name) "Gfx NAME[] = {" ... "};"; with dynamic (the -g text) a
+// statement "gSP...(DYNAMIC, ...);" for each record and nothing around
+// them. error::none; bad_name for a name that is no C identifier or is
+// given with dynamic, as the programs refuse them; null_argument for a
+// null text; out_of_memory. The programs' -p and -r comments are not
+// part of it.
+error render_listing(const record_list &list, const char *name, const char *dynamic, std::string *text);
 
 } // namespace tessel

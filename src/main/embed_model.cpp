@@ -66,11 +66,13 @@ model_status model::build(const model_segment *segments, std::size_t count, cons
     objects_.clear();
     const microcode *ucode = descriptor_of(options.listing.microcode);
     auto *s = new (std::nothrow) state;
-    if (s == nullptr || ucode == nullptr || (entries == nullptr && entry_count != 0)) {
+    if (s == nullptr || ucode == nullptr || (entries == nullptr && entry_count != 0) ||
+        (segments == nullptr && count != 0)) {
+        model_status refused = s == nullptr       ? model_status::out_of_memory
+                               : ucode == nullptr ? model_status::bad_microcode
+                                                  : model_status::null_argument;
         delete s;
-        return s == nullptr       ? model_status::out_of_memory
-               : ucode == nullptr ? model_status::bad_microcode
-                                  : model_status::null_argument;
+        return refused;
     }
     walk_result_init(&s->walk);
     model_objects_init(&s->objects);

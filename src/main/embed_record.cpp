@@ -65,6 +65,7 @@ constexpr const char *ERROR_TEXTS[] = {
     "an entry lies outside every segment given",
     "the walk went past its bound of commands or a nesting of 1024 lists",
     "internal error: the listing stopped before the end of the list",
+    "bad name: not a C identifier, or given with the dynamic form",
 };
 
 const address_formatter *address_formatter_of(arg_fmt fmt)

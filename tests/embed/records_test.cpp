@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -457,6 +458,35 @@ TEST(embed_records, DataAndTextAgreeOnRandomLists)
             }
         }
     }
+}
+
+// One list described by several threads at once: describe only reads it.
+TEST(embed_records, ThreadsDescribeOneListAtOnce)
+{
+    std::vector<unsigned char> bytes = en::to_bytes(en::random_run_commands(7, 2000));
+    tessel::disassembly_options options;
+    options.ignore_errors = true;
+    tessel::record_list list;
+    tessel::listing_result result;
+    ASSERT_EQ(tessel::disassemble(bytes.data(), bytes.size(), options, &list, &result), tessel::error::none);
+    auto texts = [&list] {
+        std::vector<std::string> all;
+        tessel::record_info info;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            tessel::describe(list, i, &info);
+            all.push_back(info.text + " @" + std::to_string(info.offset));
+        }
+        return all;
+    };
+    std::vector<std::string> alone = texts();
+    std::vector<std::string> seen[4];
+    std::vector<std::thread> threads;
+    for (auto &s : seen)
+        threads.emplace_back([&s, &texts] { s = texts(); });
+    for (std::thread &t : threads)
+        t.join();
+    for (const auto &s : seen)
+        EXPECT_EQ(s, alone);
 }
 
 } // namespace

@@ -167,6 +167,7 @@ TEST(embed_status, ModelFaultsAreNamed)
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, &outside, 1, {})), error::entry_outside);
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, &entry, 1, tight)), error::bound);
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, nullptr, 1, {})), error::null_argument);
+    EXPECT_EQ(tessel::error_of(m.build(nullptr, 1, &entry, 1, {})), error::null_argument);
     EXPECT_EQ(tessel::error_of(m.build(&segment, 1, &entry, 1, bad)), error::bad_microcode);
     EXPECT_EQ(tessel::error_of(tessel::model_status::out_of_memory), error::out_of_memory);
 
@@ -182,9 +183,9 @@ TEST(embed_status, ModelFaultsAreNamed)
 
 TEST(embed_status, TextsOfTheErrors)
 {
-    const error all[] = {error::none,          error::out_of_memory, error::null_argument,
-                         error::bad_microcode, error::bad_index,     error::bad_segment,
-                         error::entry_outside, error::bound,         error::internal};
+    const error all[] = {error::none,      error::out_of_memory, error::null_argument, error::bad_microcode,
+                         error::bad_index, error::bad_segment,   error::entry_outside, error::bound,
+                         error::internal,  error::bad_name};
     std::set<std::string> texts;
     for (error e : all) {
         std::string text = tessel::error_text(e);
