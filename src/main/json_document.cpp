@@ -4,7 +4,6 @@
 // memory.
 #include "main/json_document.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -89,21 +88,6 @@ int document_close(const char *program, output *out, int status)
         return status;
     std::fprintf(stderr, "%s: %s: stdout\n", program, std::strerror(error));
     return -1;
-}
-
-json listing_lines(const listing_style &style, uint64_t command, const macro_rec &rec, const unsigned char *bytes,
-                   std::string *buffer)
-{
-    buffer->resize(max_record_length(style));
-    char *begin = buffer->data();
-    char *end = render_record(style, 0, command, rec, bytes, begin);
-    json lines = json::array();
-    for (char *line = begin; line < end;) {
-        char *newline = static_cast<char *>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
-        lines.push_back(std::string(line, static_cast<size_t>(newline - line)));
-        line = newline + 1;
-    }
-    return lines;
 }
 
 int write_listing_json(const char *program, const options &opts, const disasm_options &listing_opts,

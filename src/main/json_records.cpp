@@ -1,6 +1,7 @@
 // Records as data for the JSON documents: what the embedding interface
 // tells of each record, with the lines the listing prints for it.
 #include <cstdio>
+#include <cstring>
 
 #include "main/json_parts.h"
 
@@ -14,6 +15,21 @@ uint32_t offset_in_input(const listing_style &style, uint64_t offset)
 }
 
 } // namespace
+
+json listing_lines(const listing_style &style, uint64_t command, const macro_rec &rec, const unsigned char *bytes,
+                   std::string *buffer)
+{
+    buffer->resize(max_record_length(style));
+    char *begin = buffer->data();
+    char *end = render_record(style, 0, command, rec, bytes, begin);
+    json lines = json::array();
+    for (char *line = begin; line < end;) {
+        char *newline = static_cast<char *>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+        lines.push_back(std::string(line, static_cast<size_t>(newline - line)));
+        line = newline + 1;
+    }
+    return lines;
+}
 
 error listing_records_make(const disasm_options &opts, shared_symbols *names, const vector &bytes, listing_records *out)
 {
