@@ -15,6 +15,7 @@ need=()
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
+[ -e /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
 command -v readelf >/dev/null || need+=(binutils)
 command -v file >/dev/null || need+=(file)
@@ -176,7 +177,8 @@ for path in ./usr/bin/tessel.f3d ./usr/bin/tessel.f3dex ./usr/bin/tessel.f3dex2 
     "./usr/share/man/man1/tessel.f3d.1.gz -> tessel.f3dex.1.gz" ./usr/share/man/man1/tessel.f3dex.1.gz \
     "./usr/share/man/man1/tessel.f3dex2.1.gz -> tessel.f3dex.1.gz" ./usr/include/tessel/tessel.h \
     ./usr/include/tessel/gbi_extra.h ./usr/include/tessel/microcodes.h ./usr/share/doc/tessel/copyright ./usr/share/doc/tessel/changelog.gz \
-    "./usr/$python_dir/tessel/__init__.py" "./usr/$python_dir/tessel/__init__.pyi"; do
+    "./usr/$python_dir/tessel/__init__.py" "./usr/$python_dir/tessel/__init__.pyi" \
+    ./usr/share/tessel/listing.schema.json; do
     grep -qF " $path"$'\n' <<<"$contents"$'\n' || fail "$path missing from $(basename "$deb")"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tessel ] || fail "wrong package name"

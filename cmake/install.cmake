@@ -5,7 +5,8 @@
 # in a build with PNG pictures, <tessel/tessel.h>,
 # <tessel/microcodes.h> and <tessel/gbi_extra.h>, the static library, a
 # package that
-# find_package(tessel) finds as tessel::core, and the copyright file.
+# find_package(tessel) finds as tessel::core, the copyright file and the
+# schema of the --json documents.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -88,6 +89,8 @@ if(TARGET tessel.texture)
 endif()
 # The licences, in Debian's machine-readable copyright format.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The schema of the --json documents, for tools that check them.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/listing.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/tessel)
 
 install(EXPORT tesselTargets NAMESPACE tessel:: DESTINATION ${TESSEL_CMAKE_DIR})
 file(WRITE ${PROJECT_BINARY_DIR}/tesselConfig.cmake [=[

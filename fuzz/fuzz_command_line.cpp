@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,17 +30,17 @@
 //   setup bit 3     standard output is closed
 //   setup bits 4-7  when not 0, memory runs out after one less growths of
 //                   a vector than their value
-// An argument of one byte from 0x01 to 0x17 is an option or a value from
+// An argument of one byte from 0x01 to 0x18 is an option or a value from
 // the table below. The last byte of the input, modulo 3, chooses the
 // program: tessel.f3dex, tessel.f3d or tessel.f3dex2. Paths given with -f are taken inside a private folder
 // that holds the file "data" (the input bytes) and the folder "dir".
 
 namespace {
 
-const char *const tokens[] = {"-d",        "-f",         "-a",          "-n",      "-g",    "-p",
-                              "-r",        "-i",         "-x",          "-dc",     "-",     "data",
-                              "dir",       "0x7FFFFFFF", "0x80000000",  "--help",  "-h",    "--version",
-                              "--symbols", "--name",     "--microcode", "f3d_old", "f3dex2"};
+const char *const tokens[] = {"-d",        "-f",         "-a",          "-n",      "-g",     "-p",
+                              "-r",        "-i",         "-x",          "-dc",     "-",      "data",
+                              "dir",       "0x7FFFFFFF", "0x80000000",  "--help",  "-h",     "--version",
+                              "--symbols", "--name",     "--microcode", "f3d_old", "f3dex2", "--json"};
 constexpr size_t TOKEN_COUNT = sizeof tokens / sizeof tokens[0];
 constexpr size_t MAX_ARGUMENTS = 64;
 
@@ -221,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (arg.size() == 1 && static_cast<uint8_t>(arg[0]) <= TOKEN_COUNT)
             arg = tokens[arg[0] - 1];
     bool dynamic = confine_paths(&args);
+    bool json = std::find(args.begin(), args.end(), "--json") != args.end();
     bool answered = !args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version");
 
     const uint8_t *bytes = at < size ? data + at + 1 : data + size;
@@ -280,6 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(out.empty(), "a failed run printed a listing");
     else if ((setup & 12) != 0)
         check(status == -1 || dynamic, "listing to a failing standard output reported no error");
+    else if (json && starts_with(out, "{\"mode\":\"listing\","))
+        check(ends_with(out, "}\n"), "JSON document not whole");
     else if (dynamic)
         check(out.empty() || ends_with(out, ";\n"), "dynamic listing not ended by a statement");
     else

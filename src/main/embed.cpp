@@ -33,8 +33,6 @@ shared_symbols *hold(shared_symbols *s)
     return s;
 }
 
-namespace {
-
 void let_go(shared_symbols *s)
 {
     if (s == nullptr || s->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
@@ -42,6 +40,8 @@ void let_go(shared_symbols *s)
     symbol_table_free(&s->table);
     delete s;
 }
+
+namespace {
 
 // A new table with one holder, built by build; null when memory ran out or
 // build failed.
@@ -153,6 +153,14 @@ error disassemble(const unsigned char *bytes, std::size_t size, const disassembl
         names = nullptr;
     disasm_options opts{ucode, options.ignore_errors, options.use_q_macros, options.decimal_colors,
                         names != nullptr ? &names->table : nullptr};
+    return disassemble_with(opts, names, bytes, commands, out, result);
+}
+
+error disassemble_with(const disasm_options &opts, shared_symbols *names, const unsigned char *bytes, uint64_t commands,
+                       record_list *out, listing_result *result)
+{
+    out->release();
+    *result = listing_result{};
     vector records;
     vector_init(&records, sizeof(record));
     uint64_t command = 0;

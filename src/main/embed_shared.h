@@ -73,4 +73,15 @@ reference_kind reference_of_object(std::uint8_t kind);
 // Takes one more hold on the names (null: none).
 shared_symbols *hold(shared_symbols *s);
 
+// Gives up a hold on the names (null: none), freeing them with the last.
+void let_go(shared_symbols *s);
+
+// The body of disassemble(), for callers that hold the options of a
+// listing already, such as the programs' --json: the records of commands
+// commands of bytes into out, which holds names (null for none) and asks
+// their objects what references point at; opts.symbols prints the
+// addresses. Every command given is read.
+error disassemble_with(const disasm_options &opts, shared_symbols *names, const unsigned char *bytes,
+                       std::uint64_t commands, record_list *out, listing_result *result);
+
 } // namespace tessel

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "main/json_document.h"
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/model_file.h"
@@ -228,7 +229,8 @@ int run_model(const char *program, const options &opts, const disasm_options &li
         status = -1;
     }
     if (status == 0)
-        status = write_with_pictures(program, file, references, settings);
+        status = opts.json ? write_model_json(program, opts, file, references, settings.out)
+                           : write_with_pictures(program, file, references, settings);
     std::free(folder);
     symbol_table_free(&references);
     model_objects_free(&objects);

@@ -132,6 +132,11 @@ const option_row OPTION_ROWS[] = {
      "the commands of microcode <name>, not of the program's own;\n"
      "the names, with the GBI switch their listings build with:",
      print_microcodes},
+    {"--json", nullptr, nullptr, A::none, P::optional, set_flag<&options::json>, nullptr, nullptr,
+     "the listing, or the model, as one JSON document: the\n"
+     "program, microcode and options, each record's offset,\n"
+     "words, macro, arguments, references and lines, and the\n"
+     "status; not with -g"},
     {"--segment", nullptr, "<n>=<file>[@<offset>]", A::next, P::repeated, add_segment, nullptr, nullptr,
      "model mode: segment <n> (0 to 15) is <file> ('-' for\n"
      "standard input) from byte <offset> on; may be given for\n"

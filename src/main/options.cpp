@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/microcode.h"
+#include "core/symbol_types.h"
 #include "main/option_table.h"
 #include "main/usage.h"
 
@@ -116,6 +117,18 @@ int scan_options(int argc, char **argv, option_scan *scan)
     return i;
 }
 
+// The names of the objects start with the prefix, so it must begin a C
+// identifier (a keyword does, as the name goes on after it); an empty one
+// is no prefix. 0, or -1 after the diagnostic.
+int check_prefix(const char *program, const char *prefix)
+{
+    size_t length = prefix != nullptr ? std::strlen(prefix) : 0;
+    if (length == 0 || is_identifier(prefix, length) || is_keyword(prefix, length))
+        return 0;
+    std::fprintf(stderr, "%s: bad name for --prefix: %s\n", program, prefix);
+    return -1;
+}
+
 // The checks of the model mode: the options it cannot take, and the
 // segments it needs; 0, or -1 after the diagnostic.
 int check_model_options(const option_scan &scan)
@@ -148,7 +161,11 @@ int check_model_options(const option_scan &scan)
         std::fprintf(stderr, "%s: --follow needs --segment\n", program);
         return -1;
     }
-    return 0;
+    if (opts->json && opts->textures != nullptr) {
+        std::fprintf(stderr, "%s: --json cannot be used with --textures\n", program);
+        return -1;
+    }
+    return check_prefix(program, opts->prefix);
 }
 
 // The checks once the scan is done, in order.
@@ -192,6 +209,10 @@ int check_options(const option_scan &scan, int argc, char **argv)
     }
     if (opts->name != nullptr && opts->dynamic != nullptr) {
         std::fprintf(stderr, "%s: --name needs the static listing\n", program);
+        return -1;
+    }
+    if (opts->json && opts->dynamic != nullptr) {
+        std::fprintf(stderr, "%s: --json cannot be used with -g\n", program);
         return -1;
     }
     return 0;

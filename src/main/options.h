@@ -30,6 +30,7 @@ struct options {
     const char *prefix = nullptr;                             // --prefix
     bool whole = false;                                       // --whole
     const char *textures = nullptr;                           // --textures folder
+    bool json = false;                                        // --json: the listing or the model as one JSON document
 };
 
 // Whether the options ask for the model mode.

@@ -8,6 +8,7 @@
 
 #include "core/disasm_options.h"
 #include "core/symbol_types.h"
+#include "main/json_document.h"
 #include "main/listing.h"
 #include "main/load.h"
 #include "main/model_run.h"
@@ -91,6 +92,19 @@ int list_input(const char *program, const options &opts, const disasm_options &l
     return status;
 }
 
+// The listing of the input as a JSON document, once all of it is loaded.
+int list_input_json(const char *program, const options &opts, const disasm_options &listing_opts, int argc, char **argv,
+                    const run_settings &settings)
+{
+    vector bytes;
+    vector_init(&bytes, 1);
+    int status = load(program, opts, argc, argv, settings.read_block, &bytes, nullptr);
+    if (status == 0)
+        status = write_listing_json(program, opts, listing_opts, bytes, settings.out);
+    vector_free(&bytes);
+    return status;
+}
+
 } // namespace
 
 namespace {
@@ -148,6 +162,7 @@ int run_with(const microcode &ucode, int argc, char **argv, const run_settings &
         disasm_options listing_opts{listed, opts.ignore_errors, !opts.no_q_macros, opts.decimal_colors,
                                     symbols.count != 0 ? &symbols : nullptr};
         status = model_mode(opts) ? run_model(program, opts, listing_opts, files.entries, settings)
+                 : opts.json      ? list_input_json(program, opts, listing_opts, argc, argv, settings)
                                   : list_input(program, opts, listing_opts, argc, argv, settings);
     }
     symbol_files_free(&files);

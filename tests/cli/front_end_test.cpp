@@ -202,17 +202,17 @@ TEST(front_end_help, HelpNamesTheMicrocodeAndEveryOptionOnce)
             EXPECT_EQ(r.err, "");
             ASSERT_EQ(r.out.compare(0, heading.size(), heading), 0) << r.out;
             std::string program = p.program;
-            EXPECT_EQ(
-                r.out.substr(heading.size(), r.out.find("\n\n") + 1 - heading.size()),
-                "usage:\n  " + program +
-                    " [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] [--symbols <file>]... "
-                    "[--name <name>] [--microcode <name>] [--segment <n>=<file>[@<offset>]]... [--follow <address>]... "
-                    "[--prefix <name>] [--whole] [--textures <dir>] { -f <file> | -d <data>... }\n  " +
-                    program + " { -h | --help | --version }\n");
+            EXPECT_EQ(r.out.substr(heading.size(), r.out.find("\n\n") + 1 - heading.size()),
+                      "usage:\n  " + program +
+                          " [-x] [-i] [-dc] [-p] [-r] [-g <arg>] [-n <max>] [-a <offset>] [--symbols <file>]... "
+                          "[--name <name>] [--microcode <name>] [--json] [--segment <n>=<file>[@<offset>]]... "
+                          "[--follow <address>]... "
+                          "[--prefix <name>] [--whole] [--textures <dir>] { -f <file> | -d <data>... }\n  " +
+                          program + " { -h | --help | --version }\n");
             EXPECT_NE(r.out.find("\n" + program + " lists display lists of " + p.microcode + "\n"), std::string::npos);
             for (const char *described :
                  {"-x", "-i", "-dc", "-p", "-r", "-g <arg>", "-n <max>", "-a <offset>", "-f <file>", "-d <data>",
-                  "--symbols <file>", "--name <name>", "-h, --help", "--version"}) {
+                  "--symbols <file>", "--name <name>", "--json", "-h, --help", "--version"}) {
                 std::string line = std::string("\n  ") + described;
                 size_t at = r.out.find(line + " ");
                 if (at == std::string::npos)

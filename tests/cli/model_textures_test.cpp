@@ -147,10 +147,7 @@ TEST_F(model_textures, FailureLeavesTheFolderAsItWas)
          kept.string(),
          {},
          "Is a directory: " + (kept / "seg6_palette_06000120.rgba16.png").string()},
-        {"a name that is no file's",
-         (root / "made").string(),
-         {"--prefix", "../up"},
-         "../up_seg6_texture_06000100 cannot name a file of --textures"},
+        {"a prefix that is no name's", (root / "made").string(), {"--prefix", "../up"}, "bad name for --prefix: ../up"},
         {"a folder no #include can name", "a\"b", {}, "bad folder given for --textures: a\"b"},
     };
     for (const failure &f : failures) {

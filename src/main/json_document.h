@@ -1,0 +1,33 @@
+// --json: the listing or the model as one JSON document on standard
+// output, whose shape docs/listing.schema.json describes. The records come
+// from the same passes and the same rendering as the plain listing; each
+// record carries the lines the listing prints for it.
+#pragma once
+
+#include <cstdio>
+
+#include "core/disasm_options.h"
+#include "core/vector.h"
+#include "main/options.h"
+
+namespace tessel {
+
+struct model_file;
+struct symbol_table;
+
+// Writes the document of the listing of bytes, loaded by the options, to
+// file; returns the listing's exit status: 0, 1 when the listing stopped
+// at a command it cannot read, or -1 after the diagnostic (out of memory,
+// or the document could not be written), which leaves nothing written by
+// an out-of-memory failure.
+int write_listing_json(const char *program, const options &opts, const disasm_options &listing_opts,
+                       const vector &bytes, std::FILE *file);
+
+// Writes the document of the model to file, each list's records with the
+// references of the model's file; returns the status of the file: 0, 1
+// when a list runs off its segment or stops before a command it cannot
+// read, or -1 after the diagnostic.
+int write_model_json(const char *program, const options &opts, const model_file &model, const symbol_table &references,
+                     std::FILE *file);
+
+} // namespace tessel

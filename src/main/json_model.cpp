@@ -1,0 +1,129 @@
+// The JSON document of a model: its head, one object a line in address
+// order (each list with its records, listed as the model's file lists
+// them), then the status.
+#include <cstdio>
+#include <new>
+
+#include "main/json_document.h"
+#include "main/json_parts.h"
+#include "main/model_file.h"
+#include "model/object_rules.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr size_t OUTPUT_BUFFER = 1 << 20;
+constexpr size_t OUTPUT_BLOCK = 1 << 17;
+
+// How a list ends, by list_end.
+constexpr const char *LIST_END_NAMES[] = {"ended", "ran_off", "stopped"};
+
+json model_options(const options &opts, const disasm_options &listing_opts)
+{
+    json o = output_options(opts, listing_opts);
+    json segments = json::array();
+    auto *texts = static_cast<const char *const *>(static_cast<void *>(opts.segments.begin));
+    for (uint64_t i = 0; i < opts.segments.size; ++i)
+        segments.push_back(texts[i]);
+    o["segments"] = segments;
+    json follows = json::array();
+    auto *entries = static_cast<const uint32_t *>(static_cast<void *>(opts.follows.begin));
+    for (uint64_t i = 0; i < opts.follows.size; ++i)
+        follows.push_back(entries[i]);
+    o["follow"] = follows;
+    o["prefix"] = text_or_null(opts.prefix);
+    o["whole"] = opts.whole;
+    return o;
+}
+
+// The records of a list, listed as the file lists it: its offset in its
+// segment first, the references of the file in place of addresses.
+json list_records_json(const model_file &file, const symbol_table &references, shared_symbols *names,
+                       const model_object &o, std::string *buffer, error *e)
+{
+    listing_style style = file.style;
+    style.opts.symbols = &references;
+    style.start_offset = static_cast<int32_t>(offset_of(o.address));
+    const segment_bytes &s = file.mem->segments[segment_of(o.address)];
+    vector bytes{1, o.size, o.size, const_cast<unsigned char *>(s.bytes + offset_of(o.address))};
+    listing_records records;
+    json items = json::array();
+    *e = listing_records_make(style.opts, names, bytes, &records);
+    record_info info;
+    for (std::size_t i = 0; i < records.list.size() && *e == error::none; ++i)
+        items.push_back(record_json(style, records, i, bytes.begin, &info, buffer));
+    return items;
+}
+
+json object_json(const model_file &file, const symbol_table &references, shared_symbols *names, const model_object &o,
+                 std::string *buffer, error *e)
+{
+    json item = json::object();
+    item["kind"] = o.kind < OBJECT_KIND_COUNT ? OBJECT_KIND_NAMES[o.kind] : "";
+    item["address"] = o.address;
+    item["size"] = o.size;
+    item["name"] = object_name(*file.objects, o);
+    char type[16];
+    object_type(file, o, type);
+    item["type"] = type;
+    if ((o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE) && o.width != 0 && o.height != 0) {
+        // As the load's G_IM_FMT_ and G_IM_SIZ_ values give them.
+        item["image"] = json{{"fmt", o.fmt}, {"siz", o.siz}, {"width", o.width}, {"height", o.height}};
+    }
+    if (o.kind == OBJECT_DL) {
+        item["end"] = LIST_END_NAMES[o.end];
+        item["records"] = list_records_json(file, references, names, o, buffer, e);
+    }
+    return item;
+}
+
+} // namespace
+
+int write_model_json(const char *program, const options &opts, const model_file &file, const symbol_table &references,
+                     std::FILE *stream)
+{
+    // What each object is, for the kinds of the references into it; the
+    // names themselves are the references of the file.
+    shared_symbols *names = new (std::nothrow) shared_symbols;
+    if (names == nullptr) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    names->holders.store(1, std::memory_order_relaxed);
+    symbol_table_init(&names->table);
+    const model_object *objects = objects_begin(*file.objects);
+    uint64_t count = file.objects->objects.size;
+    for (uint64_t i = 0; i < count; ++i)
+        names->objects.push_back({objects[i].address, objects[i].size, reference_of_object(objects[i].kind)});
+
+    // Made whole before any of it is written, so that a failure writes
+    // nothing.
+    std::string doc;
+    document_begin(&doc, "model", program, file.style.opts, model_options(opts, file.style.opts));
+    doc += "\"objects\":[";
+    int status = 0;
+    error e = error::none;
+    std::string buffer;
+    for (uint64_t i = 0; i < count && e == error::none; ++i) {
+        document_item(&doc, object_json(file, references, names, objects[i], &buffer, &e), i == 0);
+        if (objects[i].kind == OBJECT_DL && objects[i].end != LIST_ENDED)
+            status = 1;
+    }
+    let_go(names);
+    if (e != error::none) {
+        print_records_error(program, e);
+        return -1;
+    }
+    output out;
+    if (!output_open(&out, stream, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
+        std::fprintf(stderr, "%s: out of memory\n", program);
+        return -1;
+    }
+    doc += count != 0 ? "\n]," : "],";
+    document_member(&doc, "status", status, true);
+    output_append(&out, doc.data(), doc.size());
+    return document_close(program, &out, status);
+}
+
+} // namespace tessel
