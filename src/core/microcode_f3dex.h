@@ -67,29 +67,7 @@
     ADD(DECODE,      SP_NO_OP,                             0x00, 0, decode_sp_no_op)
 // clang-format on
 
-// The objects that f3dex's own commands point at, as core/object_rule.h
-// reads the lines: lists, vertices, matrices, the viewport, lights and
-// look-ats. gsSPInsertMatrix carries a part of a matrix, not an
-// address, and points at nothing.
-// clang-format off
-#define TESSEL_F3DEX_OBJECTS(RULE) \
-    RULE(SP_BRANCH_LESS_Z,   DL,       CONDITIONAL, 0, LIST,   0,  -1) \
-    RULE(SP_BRANCH_LESS_ZRG, DL,       CONDITIONAL, 0, LIST,   0,  -1) \
-    RULE(SP_BRANCH_LIST,     DL,       BRANCH,      0, LIST,   0,  -1) \
-    RULE(SP_DISPLAY_LIST,    DL,       CALL,        0, LIST,   0,  -1) \
-    RULE(SP_FORCE_MATRIX,    MTX,      NONE,        0, BYTES,  64, 0)  \
-    RULE(SP_LOOK_AT_X,       LOOKAT,   NONE,        0, BYTES,  16, 1)  \
-    RULE(SP_LOOK_AT_Y,       LOOKAT,   NONE,        0, BYTES,  16, 2)  \
-    RULE(SP_LOOK_AT,         LOOKAT,   NONE,        0, BYTES,  32, 0)  \
-    RULE(SP_MATRIX,          MTX,      NONE,        0, BYTES,  64, 0)  \
-    RULE(SP_SET_LIGHTS1,     LIGHTS,   NONE,        0, LIGHTS, 1,  -1) \
-    RULE(SP_SET_LIGHTS2,     LIGHTS,   NONE,        0, LIGHTS, 2,  -1) \
-    RULE(SP_SET_LIGHTS3,     LIGHTS,   NONE,        0, LIGHTS, 3,  -1) \
-    RULE(SP_SET_LIGHTS4,     LIGHTS,   NONE,        0, LIGHTS, 4,  -1) \
-    RULE(SP_SET_LIGHTS5,     LIGHTS,   NONE,        0, LIGHTS, 5,  -1) \
-    RULE(SP_SET_LIGHTS6,     LIGHTS,   NONE,        0, LIGHTS, 6,  -1) \
-    RULE(SP_SET_LIGHTS7,     LIGHTS,   NONE,        0, LIGHTS, 7,  -1) \
-    RULE(SP_LIGHT,           LIGHT,    NONE,        0, LIGHT,  0,  1)  \
-    RULE(SP_VERTEX,          VERTEX,   NONE,        0, ARRAY,  16, 1)  \
-    RULE(SP_VIEWPORT,        VIEWPORT, NONE,        0, BYTES,  16, 0)
-// clang-format on
+// The objects that f3dex's own commands point at: those of the RSP
+// commands it shares with f3dex2 by macro. gsSPInsertMatrix carries a
+// part of a matrix, not an address, and points at nothing.
+#define TESSEL_F3DEX_OBJECTS(RULE) TESSEL_RSP_OBJECTS(RULE)

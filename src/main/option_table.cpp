@@ -52,21 +52,11 @@ int add_segment(option_scan *scan, const char *parameter)
 // the digits after the base prefix, read in 64 bits, must not pass 2^32.
 bool parse_address(const char *text, uint32_t *value)
 {
-    size_t length = std::strlen(text);
-    if (length == 0 || scan_number(text, length, value) != length)
-        return false;
-    uint64_t base = 10;
-    size_t k = 0;
-    if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
-        base = text[1] == 'x' || text[1] == 'X' ? 16 : 2;
-        k = 2;
-    } else if (text[0] == '0') {
-        base = 8;
-    }
     uint64_t v = 0;
-    for (; k < length && v <= UINT32_MAX; ++k)
-        v = v * base + static_cast<uint64_t>(digit_value(text[k]));
-    return v <= UINT32_MAX;
+    if (!parse_bounded(text, UINT32_MAX, &v))
+        return false;
+    *value = static_cast<uint32_t>(v);
+    return true;
 }
 
 int add_follow(option_scan *scan, const char *parameter)

@@ -81,6 +81,27 @@ size_t scan_number(const char *text, size_t length, uint32_t *out)
     return k;
 }
 
+bool parse_bounded(const char *text, uint64_t limit, uint64_t *out)
+{
+    size_t length = std::strlen(text);
+    uint32_t ignored = 0;
+    if (length == 0 || scan_number(text, length, &ignored) != length)
+        return false;
+    uint64_t base = 10;
+    size_t k = 0;
+    if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
+        base = text[1] == 'x' || text[1] == 'X' ? 16 : 2;
+        k = 2;
+    } else if (text[0] == '0') {
+        base = 8;
+    }
+    uint64_t value = 0;
+    for (; k < length && value <= limit; ++k)
+        value = value * base + static_cast<uint64_t>(digit_value(text[k]));
+    *out = value;
+    return value <= limit;
+}
+
 int parse_number_span(const char *text, size_t length, int32_t *out)
 {
     uint32_t value = 0;

@@ -73,6 +73,11 @@ int parse_number_span(const char *text, size_t length, int32_t *out);
 // takes all of it.
 size_t scan_number(const char *text, size_t length, uint32_t *out);
 
+// Whether text is a number as scan_number reads it, all of it, and no
+// greater than limit, with its value in out; the digits are counted in 64
+// bits and stop past the limit, so that no number wraps into the range.
+bool parse_bounded(const char *text, uint64_t limit, uint64_t *out);
+
 // Scans and checks the arguments. Returns 0 for a listing to make; 1 once
 // the help or the version, asked for by the first argument, is printed on
 // standard output; or -1 after printing the usage text or the diagnostic,

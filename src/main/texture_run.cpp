@@ -76,22 +76,8 @@ int scan_args(int argc, char **argv, texture_args *args)
 // wraps into the range.
 int read_side(const char *option, const char *text, uint32_t *side)
 {
-    size_t length = std::strlen(text);
-    uint32_t ignored = 0;
     uint64_t value = 0;
-    if (length != 0 && scan_number(text, length, &ignored) == length) {
-        uint64_t base = 10;
-        size_t k = 0;
-        if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
-            base = text[1] == 'x' || text[1] == 'X' ? 16 : 2;
-            k = 2;
-        } else if (text[0] == '0') {
-            base = 8;
-        }
-        for (; k < length && value <= MAX_SIDE; ++k)
-            value = value * base + static_cast<uint64_t>(digit_value(text[k]));
-    }
-    if (value == 0 || value > MAX_SIDE)
+    if (!parse_bounded(text, MAX_SIDE, &value) || value == 0)
         return texture_failure("bad %s given for %s: %s (1 to %u)", option[1] == 'w' ? "width" : "height", option, text,
                                MAX_SIDE);
     *side = static_cast<uint32_t>(value);
