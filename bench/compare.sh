@@ -217,6 +217,36 @@ if [ -e "$examples/model.symbols" ]; then
     compare none file --symbols "$examples/model.symbols" -p -r -g glistp++ -f "$examples/model.bin"
 fi
 
+# The model mode: the bench's model image with the listing's options,
+# names, --whole and more entries; mixed, random and damaged bytes as
+# segments, whose lists call into themselves, remap segments and stop.
+g model 200000 5 "$work/model_lists.bin" "$work/model_data.bin"
+model=(--segment 6="$work/model_lists.bin" --segment 5="$work/model_data.bin")
+for opts in "" "-p" "-r" "-p -r -i" "-x -dc" "--whole" "--prefix m" "--whole --prefix m -p" "--symbols $work/symbols.txt" \
+    "--symbols $work/mixed_symbols.txt -r"; do
+    # shellcheck disable=SC2086
+    compare none file "${model[@]}" --follow 0x06000000 $opts
+done
+compare none file "${model[@]}" --follow 0x06000008 --follow 0x06000000 --follow 0x06062A10 --follow 0x06062A18
+compare none file --segment 6="$work/model_lists.bin" --follow 0x06000000
+for file in "$work/mixed.bin" "$work"/list1[1-6].bin "$work"/random2[123].bin "$work"/damaged1[123].bin \
+    "$work/long_damaged.bin"; do
+    for opts in "" "-i" "--whole -p -r" "-i --symbols $work/symbols.txt"; do
+        for entry in 0x06000000 0x06000040; do
+            # shellcheck disable=SC2086
+            compare none file --segment 6="$file" --segment 5="$work/list12.bin" --follow $entry $opts
+        done
+    done
+done
+if [ -e "$examples/model.seg5.bin" ]; then
+    for opts in "" "--whole" "-p -r" "--symbols $examples/model.symbols --prefix model" \
+        "--symbols $examples/model.symbols --whole -i"; do
+        # shellcheck disable=SC2086
+        compare none file --segment 5="$examples/model.seg5.bin" --follow 0x05000000 $opts
+    done
+fi
+compare none full "${model[@]}" --follow 0x06000000
+
 # Listings that cannot be written.
 compare none full -f "$work/mixed.bin"
 compare none full -g g -f "$work/small.bin"
