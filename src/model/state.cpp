@@ -115,13 +115,19 @@ bool same_state(const walk_state &a, const walk_state &b) { return std::memcmp(&
 
 uint64_t hash_state(const walk_state &state)
 {
-    // FNV-1a over the words of the state.
-    uint32_t words[sizeof state / 4];
+    // Four lanes of multiply and rotate over the state's pairs of words,
+    // so that the products overlap, then one mix of the lanes.
+    static_assert(sizeof state % 8 == 0);
+    uint64_t words[sizeof state / 8];
     std::memcpy(words, &state, sizeof words);
-    uint64_t h = 0xCBF29CE484222325u;
-    for (uint32_t w : words)
-        h = (h ^ w) * 0x100000001B3u;
-    return h;
+    uint64_t lanes[4] = {0x9E3779B97F4A7C15u, 0xBF58476D1CE4E5B9u, 0x94D049BB133111EBu, 0xCBF29CE484222325u};
+    for (size_t i = 0; i < sizeof words / 8; ++i) {
+        uint64_t &h = lanes[i % 4];
+        h = (h ^ words[i]) * 0x100000001B3u;
+        h ^= h >> 29;
+    }
+    uint64_t h = lanes[0] ^ (lanes[1] * 3) ^ (lanes[2] * 5) ^ (lanes[3] * 7);
+    return h ^ (h >> 31);
 }
 
 bool apply_state_change(const memory &mem, const macro_rec &rec, walk_state *state)

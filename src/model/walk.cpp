@@ -38,12 +38,12 @@ struct known_list {
 };
 
 // A list walked with one entering state, and the state it left, once it
-// ended.
+// ended; the states are kept once each, in the walker's states.
 struct visit {
     uint32_t address;
     bool left;
-    walk_state entering;
-    walk_state leaving;
+    uint32_t entering;
+    uint32_t leaving;
 };
 
 struct walker {
@@ -56,13 +56,22 @@ struct walker {
     hash_index list_index;
     vector visits; // visit
     hash_index visit_index;
+    vector states; // walk_state: each state a visit entered or left with
+    hash_index state_index;
 };
 
-uint64_t hash_address(uint32_t address) { return (uint64_t{address} + 1) * 0x9E3779B97F4A7C15u; }
+// The high bits of the product mixed into the low ones, which pick the
+// slot: addresses differ mostly above their low three bits.
+uint64_t hash_address(uint32_t address)
+{
+    uint64_t h = (uint64_t{address} + 1) * 0x9E3779B97F4A7C15u;
+    return h ^ (h >> 32);
+}
 
 struct visit_key {
     const walker *w;
     uint32_t address;
+    uint32_t state;
 };
 
 bool is_list(const void *context, uint32_t item)
@@ -75,7 +84,30 @@ bool is_visit(const void *context, uint32_t item)
 {
     const auto *key = static_cast<const visit_key *>(context);
     const auto *v = static_cast<const visit *>(vector_at(&key->w->visits, item));
-    return v->address == key->address && same_state(v->entering, key->w->state);
+    return v->address == key->address && v->entering == key->state;
+}
+
+const walk_state *state_at(const walker *w, uint32_t index)
+{
+    return static_cast<const walk_state *>(vector_at(&w->states, index));
+}
+
+bool is_state(const void *context, uint32_t item)
+{
+    const auto *w = static_cast<const walker *>(context);
+    return same_state(*state_at(w, item), w->state);
+}
+
+// The index of the walker's current state among the states kept, added
+// when new; -1 when memory ran out.
+int64_t keep_state(walker *w)
+{
+    bool found;
+    int64_t item = hash_index_find_or_add(&w->state_index, hash_state(w->state), {is_state, w},
+                                          static_cast<uint32_t>(w->states.size), &found);
+    if (item >= 0 && !found && vector_push_back(&w->states, 1, &w->state) == nullptr)
+        return -1;
+    return item;
 }
 
 frame *top(walker *w) { return static_cast<frame *>(vector_at(&w->frames, w->frames.size - 1)); }
@@ -89,7 +121,7 @@ found_object *object_at(walker *w, uint32_t index)
 // null when memory ran out.
 known_list *find_list(walker *w, uint32_t address)
 {
-    visit_key key{w, address};
+    visit_key key{w, address, 0};
     bool found;
     auto item = hash_index_find_or_add(&w->list_index, hash_address(address), {is_list, &key},
                                        static_cast<uint32_t>(w->lists.size), &found);
@@ -118,21 +150,24 @@ walk_status enter(walker *w, location at, bool restore)
         return WALK_OUT_OF_MEMORY;
     if (list->on_path != 0)
         return WALK_DONE; // a loop
-    visit_key key{w, address};
+    int64_t state = keep_state(w);
+    if (state < 0)
+        return WALK_OUT_OF_MEMORY;
+    visit_key key{w, address, static_cast<uint32_t>(state)};
     bool found;
-    auto item = hash_index_find_or_add(&w->visit_index, hash_address(address) ^ hash_state(w->state), {is_visit, &key},
-                                       static_cast<uint32_t>(w->visits.size), &found);
+    auto item = hash_index_find_or_add(&w->visit_index, hash_address(address) ^ hash_address(key.state),
+                                       {is_visit, &key}, static_cast<uint32_t>(w->visits.size), &found);
     if (item < 0)
         return WALK_OUT_OF_MEMORY;
     if (found) {
         const auto *v = static_cast<const visit *>(vector_at(&w->visits, static_cast<uint64_t>(item)));
         if (v->left && !restore)
-            w->state = v->leaving;
+            w->state = *state_at(w, v->leaving);
         return WALK_DONE;
     }
     if (w->frames.size >= MAX_DEPTH)
         return WALK_BOUND;
-    visit v{address, false, w->state, w->state};
+    visit v{address, false, key.state, key.state};
     if (vector_push_back(&w->visits, 1, &v) == nullptr)
         return WALK_OUT_OF_MEMORY;
     auto *f = static_cast<frame *>(vector_push_back(&w->frames, 1, nullptr));
@@ -159,7 +194,7 @@ bool ends_list(uint32_t id) { return id == ID_SP_END_DISPLAY_LIST || id == ID_SP
 // Ends the top frame: its list's size and how it ends, and the state it
 // leaves, which a walk of the list with the same entering state will take
 // again; a list left by a branch leaves none.
-void leave(walker *w, bool by_branch)
+walk_status leave(walker *w, bool by_branch)
 {
     frame *f = top(w);
     found_object *object = object_at(w, f->object);
@@ -176,14 +211,18 @@ void leave(walker *w, bool by_branch)
         object->size = static_cast<uint32_t>(size);
     auto *list = static_cast<known_list *>(vector_at(&w->lists, f->list));
     --list->on_path;
+    walk_status status = WALK_DONE;
     if (!by_branch) {
+        int64_t leaving = keep_state(w);
         auto *v = static_cast<visit *>(vector_at(&w->visits, f->visit));
-        v->left = true;
-        v->leaving = w->state;
+        v->left = leaving >= 0;
+        v->leaving = static_cast<uint32_t>(leaving);
+        status = leaving >= 0 ? WALK_DONE : WALK_OUT_OF_MEMORY;
         if (f->restore)
             w->state = f->saved;
     }
     vector_erase(&w->frames, w->frames.size - 1, 1);
+    return status;
 }
 
 // Counts an address that was not followed, or notes where its top byte
@@ -227,7 +266,7 @@ walk_status branch(walker *w, location at)
     frame *f = top(w);
     bool restore = f->restore;
     walk_state saved = f->saved;
-    leave(w, true);
+    leave(w, true); // leaves no state, and so needs no memory
     if (loop)
         return WALK_DONE;
     size_t depth = w->frames.size;
@@ -266,7 +305,8 @@ walk_status run(walker *w)
         frame *f = top(w);
         const macro_rec *next = pass_stream_next(&f->passes, f->bytes, f->commands, true);
         if (next == nullptr) {
-            leave(w, false);
+            if (leave(w, false) != WALK_DONE)
+                return WALK_OUT_OF_MEMORY;
             continue;
         }
         if (++w->result->commands > w->settings->max_commands)
@@ -288,6 +328,8 @@ void walker_free(walker *w)
     vector_free(&w->visits);
     hash_index_free(&w->list_index);
     hash_index_free(&w->visit_index);
+    vector_free(&w->states);
+    hash_index_free(&w->state_index);
 }
 
 } // namespace
@@ -308,14 +350,16 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}};
     for (int n = 0; n < SEGMENT_COUNT; ++n)
         result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
     vector_init(&w.lists, sizeof(known_list));
     vector_init(&w.visits, sizeof(visit));
+    vector_init(&w.states, sizeof(walk_state));
     hash_index_init(&w.list_index);
     hash_index_init(&w.visit_index);
+    hash_index_init(&w.state_index);
     walk_status status = WALK_DONE;
     for (uint32_t i = 0; i < count && status == WALK_DONE; ++i) {
         walk_state_init(&w.state, mem);
