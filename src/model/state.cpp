@@ -115,18 +115,31 @@ bool same_state(const walk_state &a, const walk_state &b) { return std::memcmp(&
 
 uint64_t hash_state(const walk_state &state)
 {
-    // Four lanes of multiply and rotate over the state's pairs of words,
-    // so that the products overlap, then one mix of the lanes.
-    static_assert(sizeof state % 8 == 0);
-    uint64_t words[sizeof state / 8];
-    std::memcpy(words, &state, sizeof words);
-    uint64_t lanes[4] = {0x9E3779B97F4A7C15u, 0xBF58476D1CE4E5B9u, 0x94D049BB133111EBu, 0xCBF29CE484222325u};
-    for (size_t i = 0; i < sizeof words / 8; ++i) {
-        uint64_t &h = lanes[i % 4];
-        h = (h ^ words[i]) * 0x100000001B3u;
-        h ^= h >> 29;
+    // Four lanes of multiply and shift over the state's pairs of words, so
+    // that the products overlap, then one mix of the lanes.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&state);
+    uint64_t a = 0x9E3779B97F4A7C15u, b = 0xBF58476D1CE4E5B9u, c = 0x94D049BB133111EBu, d = 0xCBF29CE484222325u;
+    auto mix = [](uint64_t h, uint64_t word) {
+        h = (h ^ word) * 0x100000001B3u;
+        return h ^ (h >> 29);
+    };
+    uint64_t words[4];
+    size_t at = 0;
+    for (; at + 32 <= sizeof state; at += 32) {
+        std::memcpy(words, bytes + at, 32);
+        a = mix(a, words[0]);
+        b = mix(b, words[1]);
+        c = mix(c, words[2]);
+        d = mix(d, words[3]);
     }
-    uint64_t h = lanes[0] ^ (lanes[1] * 3) ^ (lanes[2] * 5) ^ (lanes[3] * 7);
+    // The last words, filled up with zeros.
+    std::memset(words, 0, sizeof words);
+    std::memcpy(words, bytes + at, sizeof state - at);
+    a = mix(a, words[0]);
+    b = mix(b, words[1]);
+    c = mix(c, words[2]);
+    d = mix(d, words[3]);
+    uint64_t h = a ^ (b * 3) ^ (c * 5) ^ (d * 7);
     return h ^ (h >> 31);
 }
 

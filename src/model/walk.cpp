@@ -34,7 +34,9 @@ struct frame {
 struct known_list {
     uint32_t address;
     uint32_t on_path;
-    uint32_t object; // its found_object
+    uint32_t object;      // its found_object
+    uint32_t visits;      // the visits made of it
+    uint32_t first_visit; // the first of them, which joins the index of visits with the second
 };
 
 // A list walked with one entering state, and the state it left, once it
@@ -58,6 +60,7 @@ struct walker {
     hash_index visit_index;
     vector states; // walk_state: each state a visit entered or left with
     hash_index state_index;
+    uint32_t last_state; // the state kept or found last
 };
 
 // The high bits of the product mixed into the low ones, which pick the
@@ -98,15 +101,29 @@ bool is_state(const void *context, uint32_t item)
     return same_state(*state_at(w, item), w->state);
 }
 
-// The index of the walker's current state among the states kept, added
+// The place of the walker's current state among the states kept, added
 // when new; -1 when memory ran out.
-int64_t keep_state(walker *w)
+int64_t find_state(walker *w)
 {
     bool found;
     int64_t item = hash_index_find_or_add(&w->state_index, hash_state(w->state), {is_state, w},
                                           static_cast<uint32_t>(w->states.size), &found);
     if (item >= 0 && !found && vector_push_back(&w->states, 1, &w->state) == nullptr)
         return -1;
+    return item;
+}
+
+// The place of the walker's current state among the states kept, added
+// when new; -1 when memory ran out. A list mostly leaves the state it was
+// entered with, which the next list is entered with: the state kept last
+// is compared first, before the state is hashed.
+int64_t keep_state(walker *w)
+{
+    if (w->states.size != 0 && same_state(*state_at(w, w->last_state), w->state))
+        return w->last_state;
+    int64_t item = find_state(w);
+    if (item >= 0)
+        w->last_state = static_cast<uint32_t>(item);
     return item;
 }
 
@@ -129,12 +146,40 @@ known_list *find_list(walker *w, uint32_t address)
         return nullptr;
     if (!found) {
         found_object object{address, 0, OBJECT_DL, LIST_ENDED, 0, 0, 0, 0, 0};
-        known_list list{address, 0, static_cast<uint32_t>(w->result->objects.size)};
+        known_list list{address, 0, static_cast<uint32_t>(w->result->objects.size), 0, 0};
         if (vector_push_back(&w->result->objects, 1, &object) == nullptr ||
             vector_push_back(&w->lists, 1, &list) == nullptr)
             return nullptr;
     }
     return static_cast<known_list *>(vector_at(&w->lists, static_cast<uint64_t>(item)));
+}
+
+uint64_t hash_visit(uint32_t address, uint32_t entering) { return hash_address(address) ^ hash_address(~entering); }
+
+// The visit of list made with the entering state, or else a new one
+// numbered as the next visit, entered in the index; *found tells which.
+// Most lists are walked once: the index holds the visits of the lists
+// visited more than once. -1 when memory ran out.
+int64_t find_visit(walker *w, const known_list &list, uint32_t entering, bool *found)
+{
+    auto next = static_cast<uint32_t>(w->visits.size);
+    if (list.visits == 0) {
+        *found = false;
+        return next;
+    }
+    const auto *first = static_cast<const visit *>(vector_at(&w->visits, list.first_visit));
+    if (list.visits == 1) {
+        *found = first->entering == entering;
+        if (*found)
+            return list.first_visit;
+        visit_key first_key{w, first->address, first->entering};
+        bool again;
+        if (hash_index_find_or_add(&w->visit_index, hash_visit(first->address, first->entering), {is_visit, &first_key},
+                                   list.first_visit, &again) < 0)
+            return -1;
+    }
+    visit_key key{w, list.address, entering};
+    return hash_index_find_or_add(&w->visit_index, hash_visit(list.address, entering), {is_visit, &key}, next, found);
 }
 
 // The deepest call path walked; a deeper one ends the walk as its bound.
@@ -153,10 +198,9 @@ walk_status enter(walker *w, location at, bool restore)
     int64_t state = keep_state(w);
     if (state < 0)
         return WALK_OUT_OF_MEMORY;
-    visit_key key{w, address, static_cast<uint32_t>(state)};
+    auto entering = static_cast<uint32_t>(state);
     bool found;
-    auto item = hash_index_find_or_add(&w->visit_index, hash_address(address) ^ hash_address(key.state),
-                                       {is_visit, &key}, static_cast<uint32_t>(w->visits.size), &found);
+    int64_t item = find_visit(w, *list, entering, &found);
     if (item < 0)
         return WALK_OUT_OF_MEMORY;
     if (found) {
@@ -167,9 +211,11 @@ walk_status enter(walker *w, location at, bool restore)
     }
     if (w->frames.size >= MAX_DEPTH)
         return WALK_BOUND;
-    visit v{address, false, key.state, key.state};
+    visit v{address, false, entering, entering};
     if (vector_push_back(&w->visits, 1, &v) == nullptr)
         return WALK_OUT_OF_MEMORY;
+    if (list->visits++ == 0)
+        list->first_visit = static_cast<uint32_t>(item);
     auto *f = static_cast<frame *>(vector_push_back(&w->frames, 1, nullptr));
     if (f == nullptr)
         return WALK_OUT_OF_MEMORY;
@@ -350,7 +396,7 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0};
     for (int n = 0; n < SEGMENT_COUNT; ++n)
         result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
