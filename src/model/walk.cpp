@@ -127,7 +127,7 @@ int64_t keep_state(walker *w)
     return item;
 }
 
-frame *top(walker *w) { return static_cast<frame *>(vector_at(&w->frames, w->frames.size - 1)); }
+frame *top(walker *w) { return reinterpret_cast<frame *>(w->frames.begin) + (w->frames.size - 1); }
 
 found_object *object_at(walker *w, uint32_t index)
 {
@@ -357,10 +357,15 @@ walk_status run(walker *w)
         }
         if (++w->result->commands > w->settings->max_commands)
             return WALK_BOUND;
-        macro_rec rec = *next; // the frames may move
-        f->walked += static_cast<uint64_t>(rec.n_gfx);
-        f->last_id = rec.id;
-        walk_status status = step(w, rec);
+        f->walked += static_cast<uint64_t>(next->n_gfx);
+        f->last_id = next->id;
+        // A record that walks a list may move the frames, and the record
+        // with them: it is copied first.
+        macro_rec copy;
+        const object_rule *rule = object_rule_of(next->id);
+        if (rule != nullptr && rule->flow != FLOW_NONE)
+            next = static_cast<const macro_rec *>(std::memcpy(&copy, next, sizeof copy));
+        walk_status status = step(w, *next);
         if (status != WALK_DONE)
             return status;
     }
