@@ -60,7 +60,8 @@ struct walker {
     hash_index visit_index;
     vector states; // walk_state: each state a visit entered or left with
     hash_index state_index;
-    uint32_t last_state; // the state kept or found last
+    uint32_t last_state;  // the state kept or found last
+    hash_index use_index; // the uses of data found, each once
 };
 
 // The high bits of the product mixed into the low ones, which pick the
@@ -287,13 +288,41 @@ bool resolve_use(walker *w, uint32_t address, location *at)
     return true;
 }
 
+// A use the walk found before tells all that one equal to it would: the
+// objects are made from the first of each.
+struct use_key {
+    const walker *w;
+    const found_object *use;
+};
+
+bool is_same_use(const void *context, uint32_t item)
+{
+    const auto *key = static_cast<const use_key *>(context);
+    const auto &a = *static_cast<const found_object *>(vector_at(&key->w->result->objects, item));
+    const found_object &b = *key->use;
+    return a.address == b.address && a.size == b.size && a.kind == b.kind && a.end == b.end && a.fmt == b.fmt &&
+           a.siz == b.siz && a.width == b.width && a.height == b.height && a.count == b.count;
+}
+
+uint64_t hash_use(const found_object &o)
+{
+    uint64_t h = hash_address(o.address) ^ (uint64_t{o.size} << 8 | o.kind) * 0xBF58476D1CE4E5B9u;
+    h ^= (uint64_t{o.fmt} << 40 | uint64_t{o.siz} << 32 | o.count) * 0x94D049BB133111EBu;
+    h ^= (uint64_t{o.width} << 32 | o.height) * 0xD6E8FEB86659FD93u;
+    return h ^ (h >> 31);
+}
+
 walk_status add_object(walker *w, const object_rule &rule, const object_use &use, location at)
 {
     size_t left;
     bytes_at(*w->mem, at, &left);
     uint32_t size = use.size < left ? use.size : static_cast<uint32_t>(left);
     found_object object{canonical(at), size, rule.kind, LIST_ENDED, use.fmt, use.siz, use.width, use.height, use.count};
-    if (vector_push_back(&w->result->objects, 1, &object) == nullptr)
+    use_key key{w, &object};
+    bool found;
+    if (hash_index_find_or_add(&w->use_index, hash_use(object), {is_same_use, &key},
+                               static_cast<uint32_t>(w->result->objects.size), &found) < 0 ||
+        (!found && vector_push_back(&w->result->objects, 1, &object) == nullptr))
         return WALK_OUT_OF_MEMORY;
     if (use.sets_image)
         w->state.image = {use.fmt, use.siz, use.width, use.address, 1};
@@ -381,6 +410,7 @@ void walker_free(walker *w)
     hash_index_free(&w->visit_index);
     vector_free(&w->states);
     hash_index_free(&w->state_index);
+    hash_index_free(&w->use_index);
 }
 
 } // namespace
@@ -401,7 +431,7 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}};
     for (int n = 0; n < SEGMENT_COUNT; ++n)
         result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
@@ -411,6 +441,7 @@ walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t coun
     hash_index_init(&w.list_index);
     hash_index_init(&w.visit_index);
     hash_index_init(&w.state_index);
+    hash_index_init(&w.use_index);
     walk_status status = WALK_DONE;
     for (uint32_t i = 0; i < count && status == WALK_DONE; ++i) {
         walk_state_init(&w.state, mem);
