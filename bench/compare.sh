@@ -246,6 +246,20 @@ if [ -e "$examples/model.seg5.bin" ]; then
     done
 fi
 compare none full "${model[@]}" --follow 0x06000000
+# Segments read from a ROM in each byte order, at offsets inside and past
+# the end, from standard input, a directory and no file.
+{ printf '\x80\x37\x12\x40'; cat "$work/list12.bin"; } >"$work/model_rom.z64"
+dd if="$work/model_rom.z64" of="$work/model_rom.v64" conv=swab status=none
+for rom in "$work/model_rom.z64" "$work/model_rom.v64"; do
+    for at in "" "@4" "@0x10" "@100000000" "@0x7FFFFFFF"; do
+        compare none file --segment 6="$rom$at" --segment 5="$work/list12.bin" --follow 0x06000000
+    done
+done
+compare none file --segment 6="$work/rom.bin@0x00A30000" --follow 0x06000000 -i
+compare "pipe:$work/model_lists.bin" file --segment 6=- --segment 5="$work/model_data.bin" --follow 0x06000000
+compare "$work/model_lists.bin" file --segment 6=-@8 --segment 5="$work/model_data.bin" --follow 0x06000000
+compare none file --segment 6="$work" --follow 0x06000000
+compare none file --segment 6="$work/no such file" --follow 0x06000000
 
 # Listings that cannot be written.
 compare none full -f "$work/mixed.bin"

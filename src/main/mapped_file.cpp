@@ -14,13 +14,17 @@ namespace tessel {
 
 bool map_file(const char *path, int32_t offset, mapped_file *m, const unsigned char **bytes, size_t *size)
 {
-    if (std::strcmp(path, "-") == 0 || offset < 0)
+    // Only a regular file is opened here: opening a named pipe would wait
+    // for its writer, and closing it again would lose what it writes.
+    struct stat named;
+    if (std::strcmp(path, "-") == 0 || offset < 0 || stat(path, &named) != 0 || !S_ISREG(named.st_mode))
         return false;
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st;
-    bool fits = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > offset;
+    bool fits = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == named.st_dev && st.st_ino == named.st_ino &&
+                st.st_size > offset;
     void *map = fits ? mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
                      : MAP_FAILED;
     close(fd);
