@@ -143,6 +143,8 @@ uint64_t hash_state(const walk_state &state)
     return h ^ (h >> 31);
 }
 
+bool changes_state(uint32_t id) { return id < MACRO_COUNT && CHANGES.of[id] != nullptr; }
+
 bool apply_state_change(const memory &mem, const macro_rec &rec, walk_state *state)
 {
     change_fn change = rec.id < MACRO_COUNT ? CHANGES.of[rec.id] : nullptr;

@@ -392,6 +392,10 @@ walk_status run(walker *w)
         // with them: it is copied first.
         macro_rec copy;
         const object_rule *rule = object_rule_of(next->id);
+        // Most records point at nothing and change nothing: step has
+        // nothing to do with them.
+        if (rule == nullptr && !changes_state(next->id))
+            continue;
         if (rule != nullptr && rule->flow != FLOW_NONE)
             next = static_cast<const macro_rec *>(std::memcpy(&copy, next, sizeof copy));
         walk_status status = step(w, *next);
