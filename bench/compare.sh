@@ -217,6 +217,50 @@ if [ -e "$examples/model.symbols" ]; then
     compare none file --symbols "$examples/model.symbols" -p -r -g glistp++ -f "$examples/model.bin"
 fi
 
+# The model mode: the bench's model image with the listing's options,
+# names, --whole and more entries; mixed, random and damaged bytes as
+# segments, whose lists call into themselves, remap segments and stop.
+g model 200000 5 "$work/model_lists.bin" "$work/model_data.bin"
+model=(--segment 6="$work/model_lists.bin" --segment 5="$work/model_data.bin")
+for opts in "" "-p" "-r" "-p -r -i" "-x -dc" "--whole" "--prefix m" "--whole --prefix m -p" "--symbols $work/symbols.txt" \
+    "--symbols $work/mixed_symbols.txt -r"; do
+    # shellcheck disable=SC2086
+    compare none file "${model[@]}" --follow 0x06000000 $opts
+done
+compare none file "${model[@]}" --follow 0x06000008 --follow 0x06000000 --follow 0x06062A10 --follow 0x06062A18
+compare none file --segment 6="$work/model_lists.bin" --follow 0x06000000
+for file in "$work/mixed.bin" "$work"/list1[1-6].bin "$work"/random2[123].bin "$work"/damaged1[123].bin \
+    "$work/long_damaged.bin"; do
+    for opts in "" "-i" "--whole -p -r" "-i --symbols $work/symbols.txt"; do
+        for entry in 0x06000000 0x06000040; do
+            # shellcheck disable=SC2086
+            compare none file --segment 6="$file" --segment 5="$work/list12.bin" --follow $entry $opts
+        done
+    done
+done
+if [ -e "$examples/model.seg5.bin" ]; then
+    for opts in "" "--whole" "-p -r" "--symbols $examples/model.symbols --prefix model" \
+        "--symbols $examples/model.symbols --whole -i"; do
+        # shellcheck disable=SC2086
+        compare none file --segment 5="$examples/model.seg5.bin" --follow 0x05000000 $opts
+    done
+fi
+compare none full "${model[@]}" --follow 0x06000000
+# Segments read from a ROM in each byte order, at offsets inside and past
+# the end, from standard input, a directory and no file.
+{ printf '\x80\x37\x12\x40'; cat "$work/list12.bin"; } >"$work/model_rom.z64"
+dd if="$work/model_rom.z64" of="$work/model_rom.v64" conv=swab status=none
+for rom in "$work/model_rom.z64" "$work/model_rom.v64"; do
+    for at in "" "@4" "@0x10" "@100000000" "@0x7FFFFFFF"; do
+        compare none file --segment 6="$rom$at" --segment 5="$work/list12.bin" --follow 0x06000000
+    done
+done
+compare none file --segment 6="$work/rom.bin@0x00A30000" --follow 0x06000000 -i
+compare "pipe:$work/model_lists.bin" file --segment 6=- --segment 5="$work/model_data.bin" --follow 0x06000000
+compare "$work/model_lists.bin" file --segment 6=-@8 --segment 5="$work/model_data.bin" --follow 0x06000000
+compare none file --segment 6="$work" --follow 0x06000000
+compare none file --segment 6="$work/no such file" --follow 0x06000000
+
 # Listings that cannot be written.
 compare none full -f "$work/mixed.bin"
 compare none full -g g -f "$work/small.bin"

@@ -269,8 +269,10 @@ bool write_symbols(const char *path, size_t count)
 // entry list that calls lists of 32 commands each (a matrix, a vertex load,
 // triangles, now and then a texture load), and in segment 5 the data they
 // point at, random bytes: 4096 vertex arrays of 32 vertices, 256 textures of
-// 32 x 32 16-bit texels and 256 matrices.
-bool write_model(size_t commands, uint64_t seed, const char *lists_path, const char *data_path)
+// 32 x 32 16-bit texels and 256 matrices. With flat_path, also the same
+// lists as one list for the plain listing: their commands in address
+// order, each end command but the last left out.
+bool write_model(size_t commands, uint64_t seed, const char *lists_path, const char *data_path, const char *flat_path)
 {
     constexpr uint32_t LISTS = 0x06000000, DATA = 0x05000000, VERTICES = DATA, TEXTURES = DATA + 0x200000,
                        MATRICES = DATA + 0x400000;
@@ -301,14 +303,22 @@ bool write_model(size_t commands, uint64_t seed, const char *lists_path, const c
     std::vector<unsigned char> data(MATRICES - DATA + 256 * 64);
     for (auto &byte : data)
         byte = static_cast<unsigned char>(r.next());
-    return write_file(lists_path, to_bytes(entry)) && write_file(data_path, data);
+    command_list flat;
+    for (command c : entry)
+        if (c.w0 != end_display_list().w0)
+            flat.push_back(c);
+    flat.push_back(end_display_list());
+    return write_file(lists_path, to_bytes(entry)) && write_file(data_path, data) &&
+           (flat_path == nullptr || write_file(flat_path, to_bytes(flat)));
 }
 
 int main(int argc, char **argv)
 {
     if (argc >= 6 && std::strcmp(argv[1], "model") == 0)
-        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), argv[4], argv[5]) ? 0
-                                                                                                                    : 1;
+        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), argv[4], argv[5],
+                           argc >= 7 ? argv[6] : nullptr)
+                   ? 0
+                   : 1;
     if (argc >= 4 && std::strcmp(argv[1], "symbols") == 0)
         return write_symbols(argv[3], std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
     if (argc >= 5 && std::strcmp(argv[1], "list") == 0) {
@@ -346,7 +356,7 @@ int main(int argc, char **argv)
                  "       %s list-f3dex2 <commands> <seed> <out>\n"
                  "       %s rom <bytes> <seed> <out> <offset> <commands>\n"
                  "       %s symbols <count> <out>\n"
-                 "       %s model <commands> <seed> <out: segment 6> <out: segment 5>\n",
+                 "       %s model <commands> <seed> <out: segment 6> <out: segment 5> [<out: the lists as one>]\n",
                  argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

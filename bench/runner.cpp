@@ -1,7 +1,8 @@
 // The benchmark runner: generates the inputs, then times tessel against a
 // baseline command side by side (alternating runs, median of each) and
 // prints commands per second, the ratio tessel/baseline, peak memory and
-// whether each case meets its targets.
+// whether each case meets its targets. The model mode is timed per byte of
+// output against the plain listing of the same lists, on one processor.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -26,7 +27,14 @@ struct run_result {
     int status;
 };
 
-run_result run_once(const std::vector<std::string> &argv_text)
+// How a command runs: on every processor the runner has or on one, and
+// with its standard output to /dev/null or to a file.
+struct run_place {
+    int processor;   // -1 for any
+    const char *out; // null for /dev/null
+};
+
+run_result run_once(const std::vector<std::string> &argv_text, run_place place = {-1, nullptr})
 {
     std::vector<char *> argv;
     for (const auto &a : argv_text)
@@ -36,10 +44,20 @@ run_result run_once(const std::vector<std::string> &argv_text)
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
+        if (place.processor >= 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(place.processor, &one);
+            if (sched_setaffinity(0, sizeof one, &one) != 0)
+                _exit(126);
+        }
         int null_fd = open("/dev/null", O_RDWR);
+        int out_fd = place.out != nullptr ? open(place.out, O_WRONLY | O_CREAT | O_TRUNC, 0644) : null_fd;
         dup2(null_fd, 0);
-        dup2(null_fd, 1);
+        dup2(out_fd, 1);
         close(null_fd);
+        if (out_fd != null_fd)
+            close(out_fd);
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -111,6 +129,72 @@ void run_case(const bench_case &c, int reps)
     std::fflush(stdout);
 }
 
+long file_size(const std::string &path);
+
+// A case timed per byte of output, both commands on one processor: the
+// time per output byte of each and their ratio, which the target bounds.
+struct per_byte_case {
+    std::string name;
+    long commands;
+    std::vector<std::string> tessel;
+    std::vector<std::string> baseline;
+    std::string tessel_what, baseline_what;
+    double max_ratio;
+};
+
+// The first processor the runner may use.
+int first_processor()
+{
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0)
+        return 0;
+    for (int n = 0; n < CPU_SETSIZE; ++n)
+        if (CPU_ISSET(n, &cpus))
+            return n;
+    return 0;
+}
+
+void run_per_byte_case(const per_byte_case &c, int reps, const std::string &work)
+{
+    int processor = first_processor();
+    std::string a_out = work + "/per_byte_tessel.out", b_out = work + "/per_byte_base.out";
+    run_result first_a = run_once(c.tessel, {processor, a_out.c_str()}); // also warms the caches
+    run_result first_b = run_once(c.baseline, {processor, b_out.c_str()});
+    long a_bytes = file_size(a_out), b_bytes = file_size(b_out);
+    std::remove(a_out.c_str());
+    std::remove(b_out.c_str());
+    std::vector<double> a, b;
+    long a_peak = 0, b_peak = 0;
+    for (int i = 0; i < reps && first_a.status == 0 && first_b.status == 0 && a_bytes > 0 && b_bytes > 0; ++i) {
+        run_result ra = run_once(c.tessel, {processor, nullptr});
+        run_result rb = run_once(c.baseline, {processor, nullptr});
+        if (ra.status != 0 || rb.status != 0) {
+            first_a.status = ra.status;
+            first_b.status = rb.status;
+            break;
+        }
+        a.push_back(ra.seconds);
+        b.push_back(rb.seconds);
+        a_peak = std::max(a_peak, ra.peak_kib);
+        b_peak = std::max(b_peak, rb.peak_kib);
+    }
+    if (a.empty()) {
+        std::printf("%-34s  failed (%s status %d, %s status %d)\n", c.name.c_str(), c.tessel_what.c_str(),
+                    first_a.status, c.baseline_what.c_str(), first_b.status);
+        return;
+    }
+    double ta = median(a), tb = median(b);
+    double a_ns = ta * 1e9 / static_cast<double>(a_bytes), b_ns = tb * 1e9 / static_cast<double>(b_bytes);
+    double ratio = a_ns / b_ns;
+    std::printf("%-34s %9ld %9.4f %9.4f %-6s %7.3f %9.2f %8.1f %8.1f   ratio per byte <= %g %s\n", c.name.c_str(),
+                c.commands, ta, tb, "plain", ratio, c.commands / ta / 1e6, a_peak / 1024.0, b_peak / 1024.0,
+                c.max_ratio, ratio <= c.max_ratio ? "met" : "MISSED");
+    std::printf("%-34s   on processor %d: %s %.3f ns per output byte (%ld bytes), %s %.3f ns per output byte "
+                "(%ld bytes)\n",
+                "", processor, c.tessel_what.c_str(), a_ns, a_bytes, c.baseline_what.c_str(), b_ns, b_bytes);
+    std::fflush(stdout);
+}
+
 long file_size(const std::string &path)
 {
     std::FILE *f = std::fopen(path.c_str(), "rb");
@@ -155,11 +239,15 @@ void check(int status, const char *what)
 int main(int argc, char **argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <tessel> <floor> <generator> <work dir> [repetitions]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <tessel> <floor> <generator> <work dir> [repetitions [case name part]]\n",
+                     argv[0]);
         return 2;
     }
     std::string tessel = argv[1], floor = argv[2], generate = argv[3], work = argv[4];
     int reps = argc > 5 ? std::atoi(argv[5]) : 5;
+    // Only the cases whose names hold this text, when given.
+    std::string only = argc > 6 ? argv[6] : "";
+    auto wanted = [&only](const std::string &name) { return name.find(only) != std::string::npos; };
 
     std::string mixed = work + "/mixed.bin", small = work + "/small.bin", rom = work + "/rom.bin";
     const long rom_offset = 0x00A30000, rom_commands = 20000;
@@ -177,6 +265,15 @@ int main(int argc, char **argv)
     std::string f3d_list = work + "/mixed_f3d.bin", f3dex2_list = work + "/mixed_f3dex2.bin";
     check(run_once({generate, "list-f3d", "1000000", "1", f3d_list}).status, "generating the Fast3D list");
     check(run_once({generate, "list-f3dex2", "1000000", "1", f3dex2_list}).status, "generating the F3DEX2 list");
+
+    // A model image: its lists and data as segments 6 and 5, and the same
+    // lists as one list for the plain listing.
+    std::string model_lists = work + "/model_lists.bin", model_data = work + "/model_data.bin",
+                model_flat = work + "/model_flat.bin";
+    const long model_commands = 1000000;
+    check(
+        run_once({generate, "model", std::to_string(model_commands), "1", model_lists, model_data, model_flat}).status,
+        "generating the model image");
 
     std::vector<std::string> hex_cmd = {tessel, "-d"};
     for (auto &arg : hex_arguments(mixed, 50000, 131070))
@@ -234,7 +331,20 @@ int main(int argc, char **argv)
          mixed_peak},
     };
     for (const auto &c : cases)
-        run_case(c, reps);
+        if (wanted(c.name))
+            run_case(c, reps);
+    // The model mode against the plain listing of the same lists, per byte
+    // of output: the model's file holds its data beside the lists.
+    const per_byte_case model_case{
+        "9 model image, model mode",
+        file_size(model_lists) / 8,
+        {tessel, "--segment", "6=" + model_lists, "--segment", "5=" + model_data, "--follow", "0x06000000"},
+        {tessel, "-f", model_flat},
+        "model mode",
+        "plain listing of the same lists",
+        1.0};
+    if (wanted(model_case.name))
+        run_per_byte_case(model_case, reps, work);
     std::printf("input sizes: mixed %ld bytes, small %ld bytes, ROM %ld bytes; -d arguments: %zu\n", file_size(mixed),
                 file_size(small), file_size(rom), hex_cmd.size() - 2);
     return 0;

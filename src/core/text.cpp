@@ -84,9 +84,28 @@ int decimal_length(uint64_t value)
     return estimate + (value >= powers.ten[estimate] ? 1 : 0);
 }
 
-// "%u" of value.
+// "%u" of value. Values of three to five digits, which the fields of 16
+// bits mostly are, write as pairs without counting their digits first.
 int32_t write_decimal(char *buf, uint32_t value)
 {
+    if (value >= 100 && value < 100000) {
+        uint32_t high = value / 100, low = value % 100;
+        char *p = buf;
+        if (high >= 100) {
+            *p++ = static_cast<char>('0' + high / 100);
+            high %= 100;
+            std::memcpy(p, digit_pairs + 2 * high, 2);
+            p += 2;
+        } else if (high >= 10) {
+            std::memcpy(p, digit_pairs + 2 * high, 2);
+            p += 2;
+        } else {
+            *p++ = static_cast<char>('0' + high);
+        }
+        std::memcpy(p, digit_pairs + 2 * low, 2);
+        p[2] = '\0';
+        return static_cast<int32_t>(p + 2 - buf);
+    }
     int digits = decimal_length(value);
     char *p = buf + digits;
     *p = '\0';

@@ -76,6 +76,14 @@ void *vector_insert(vector *v, uint64_t position, uint64_t count, const void *so
 
 void *vector_push_back(vector *v, uint64_t count, const void *source)
 {
+    // Most appends fit the room there is: no growth and nothing to move.
+    if (count != 0 && v->begin != nullptr && v->capacity - v->size >= count) {
+        unsigned char *at = offset(v->begin, v->size, v->element_size);
+        if (source != nullptr)
+            std::memcpy(at, source, count * v->element_size);
+        v->size += count;
+        return at;
+    }
     return vector_insert(v, v->size, count, source);
 }
 

@@ -145,6 +145,8 @@ int close_stream(void *cookie)
 
 } // namespace
 
+bool reads_as_is(const unsigned char *start, size_t count) { return rom_order_of(start, count) == rom_order::as_is; }
+
 std::FILE *open_big_endian(std::FILE *file)
 {
     // Only an input at its start can begin with a header; a pipe is.

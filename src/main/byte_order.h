@@ -3,6 +3,7 @@
 // order of a .z64, in which display lists and -a offsets are meant.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 namespace tessel {
@@ -15,5 +16,9 @@ std::FILE *open_big_endian(std::FILE *file);
 
 // Ends a stream from open_big_endian; file itself stays open.
 void close_big_endian(std::FILE *input, std::FILE *file);
+
+// Whether an input that begins with the count bytes at start reads as it
+// is, with no ROM header of another byte order.
+bool reads_as_is(const unsigned char *start, size_t count);
 
 } // namespace tessel

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/gbi.h"
 #include "core/symbols.h"
@@ -30,15 +31,22 @@ uint32_t u32(const unsigned char *p)
 }
 int s8(unsigned char c) { return static_cast<signed char>(c); }
 
-// The longest line printed beside the lists' lines.
+// The room a line printed beside the lists' lines takes first; a longer
+// one, with a long name in it, is printed again into room of its length.
 constexpr size_t MAX_DATA_LINE = 512;
 
 [[gnu::format(printf, 2, 3)]] void print(output *out, const char *format, ...)
 {
     char *p = output_reserve(out, MAX_DATA_LINE);
-    std::va_list args;
+    std::va_list args, again;
     va_start(args, format);
+    va_copy(again, args);
     int n = std::vsnprintf(p, MAX_DATA_LINE, format, args);
+    if (n >= static_cast<int>(MAX_DATA_LINE)) {
+        p = output_reserve(out, static_cast<size_t>(n) + 1);
+        n = std::vsnprintf(p, static_cast<size_t>(n) + 1, format, again);
+    }
+    va_end(again);
     va_end(args);
     output_commit(out, p + (n > 0 ? n : 0));
 }
@@ -74,6 +82,20 @@ bool print_picture(const model_file &file, const model_object &o, const char *na
     return true;
 }
 
+char *put(char *p, const char *text) { return put(p, text, std::strlen(text)); }
+
+// A line of texts, the object's name among them, as one piece.
+void print_line(output *out, std::initializer_list<const char *> texts)
+{
+    size_t length = 0;
+    for (const char *text : texts)
+        length += std::strlen(text);
+    char *p = output_reserve(out, length);
+    for (const char *text : texts)
+        p = put(p, text);
+    output_commit(out, p);
+}
+
 void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
 {
     bool picture = o.kind == OBJECT_TEXTURE || o.kind == OBJECT_PALETTE;
@@ -81,7 +103,7 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
         print(out, "// %s%u %u x %u\n", IMAGE_FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
     if (picture && file.textures != nullptr && print_picture(file, o, name, out))
         return;
-    print(out, "u8 %s[] = {\n", name);
+    print_line(out, {"u8 ", name, "[] = {\n"});
     print_byte_lines(object_bytes(file, o), o.size, out);
     print_text(out, "};\n", 3);
 }
@@ -109,7 +131,7 @@ char *put_vertex(char *p, const unsigned char *b)
 
 void print_vertices(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    print(out, "Vtx %s[] = {\n", name);
+    print_line(out, {"Vtx ", name, "[] = {\n"});
     const unsigned char *b = object_bytes(file, o);
     for (uint32_t i = 0; i < o.size; i += 16, b += 16)
         output_commit(out, put_vertex(output_reserve(out, 128), b));
@@ -119,11 +141,17 @@ void print_vertices(const model_file &file, const model_object &o, const char *n
 void print_matrix(const model_file &file, const model_object &o, const char *name, output *out)
 {
     const unsigned char *b = object_bytes(file, o);
-    print(out, "Mtx %s = {{", name);
-    for (int row = 0; row < 4; ++row, b += 16)
-        print(out, "%s{0x%08X, 0x%08X, 0x%08X, 0x%08X}", row != 0 ? ", " : "", u32(b), u32(b + 4), u32(b + 8),
-              u32(b + 12));
-    print_text(out, "}};\n", 4);
+    print_line(out, {"Mtx ", name, " = {{"});
+    // {0x%08X, 0x%08X, 0x%08X, 0x%08X} four times, with ", " between.
+    char *p = output_reserve(out, 4 * 60 + 8);
+    for (int row = 0; row < 4; ++row) {
+        p = row != 0 ? put(p, ", {", 3) : put(p, "{", 1);
+        for (int k = 0; k < 4; ++k, b += 4) {
+            p += write_0x_width(p, u32(b), 8);
+            p = k < 3 ? put(p, ", ", 2) : put(p, "}", 1);
+        }
+    }
+    output_commit(out, put(p, "}};\n", 4));
 }
 
 void print_viewport(const model_file &file, const model_object &o, const char *name, output *out)
@@ -315,12 +343,18 @@ void print_declaration(const model_file &file, const model_object &o, const char
 {
     char type[16];
     object_type(file, o, type);
-    print(out, "extern %s %s%s;\n", type, name, layout_of(file, o).array ? "[]" : "");
+    print_line(out, {"extern ", type, " ", name, layout_of(file, o).array ? "[];\n" : ";\n"});
 }
 
 void print_definition(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    print(out, "\n// 0x%08X - 0x%08X\n", o.address, o.address + o.size);
+    // "\n// 0x%08X - 0x%08X\n"
+    char *p = put(output_reserve(out, 32), "\n// ", 4);
+    p += write_0x_width(p, o.address, 8);
+    p = put(p, " - ", 3);
+    p += write_0x_width(p, o.address + o.size, 8);
+    *p++ = '\n';
+    output_commit(out, p);
     layout_of(file, o).print(file, o, name, out);
 }
 
@@ -378,10 +412,10 @@ void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
 void object_type(const model_file &file, const model_object &o, char (&type)[16])
 {
     const kind_layout &l = layout_of(file, o);
+    char *p = type + write_text(type, l.type);
+    // A lights object that fits its layout holds 1 to 7 lights.
     if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
-        std::snprintf(type, sizeof type, "Lights%u", (o.size - 8) / 16);
-    else
-        std::snprintf(type, sizeof type, "%s", l.type);
+        write_udec(p, (o.size - 8) / 16);
 }
 
 int build_references(const model_file &file, const vector *user, symbol_table *out)

@@ -9,6 +9,7 @@
 #include "main/json_document.h"
 #include "main/listing.h"
 #include "main/load.h"
+#include "main/mapped_file.h"
 #include "main/model_file.h"
 #include "main/model_pictures.h"
 #include "main/output.h"
@@ -52,9 +53,16 @@ int parse_segment(const char *program, const char *text, char *held, segment_sou
     return 0;
 }
 
+// Where the bytes of each segment are kept: mapped from a file that needs
+// no change, else read.
+struct segment_storage {
+    vector bytes[SEGMENT_COUNT];
+    mapped_file mapped[SEGMENT_COUNT];
+};
+
 // The segments given: each parsed, checked against the others, then
-// loaded. 0, or -1 after the diagnostic.
-int load_segments(const char *program, const options &opts, vector (&bytes)[SEGMENT_COUNT], memory *mem)
+// mapped or loaded. 0, or -1 after the diagnostic.
+int load_segments(const char *program, const options &opts, segment_storage *storage, memory *mem)
 {
     auto *texts = reinterpret_cast<const char *const *>(opts.segments.begin);
     segment_source sources[SEGMENT_COUNT];
@@ -81,8 +89,15 @@ int load_segments(const char *program, const options &opts, vector (&bytes)[SEGM
     for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n) {
         if (held[n] == nullptr)
             continue;
-        status = load_bytes(program, &bytes[n], sources[n].path, sources[n].offset);
-        mem->segments[n] = {bytes[n].begin, bytes[n].size, true};
+        const unsigned char *mapped;
+        size_t size;
+        if (map_file(sources[n].path, sources[n].offset, &storage->mapped[n], &mapped, &size)) {
+            mem->segments[n] = {mapped, size, true};
+            continue;
+        }
+        vector &bytes = storage->bytes[n];
+        status = load_bytes(program, &bytes, sources[n].path, sources[n].offset);
+        mem->segments[n] = {bytes.begin, bytes.size, true};
     }
     for (char *copy : held)
         std::free(copy);
@@ -188,8 +203,8 @@ int write_with_pictures(const char *program, const model_file &file, const symbo
 int run_model(const char *program, const options &opts, const disasm_options &listing_opts, const vector &user_symbols,
               const run_settings &settings)
 {
-    vector bytes[SEGMENT_COUNT];
-    for (vector &v : bytes)
+    segment_storage storage;
+    for (vector &v : storage.bytes)
         vector_init(&v, 1);
     memory mem;
     walk_result walk;
@@ -201,7 +216,7 @@ int run_model(const char *program, const options &opts, const disasm_options &li
     char *folder = nullptr;
     int status = textures_folder(program, opts.textures, &folder);
     if (status == 0)
-        status = load_segments(program, opts, bytes, &mem);
+        status = load_segments(program, opts, &storage, &mem);
     if (status == 0)
         status = walk_from_entries(program, mem, opts, listing_opts, &walk);
     for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n)
@@ -235,8 +250,10 @@ int run_model(const char *program, const options &opts, const disasm_options &li
     symbol_table_free(&references);
     model_objects_free(&objects);
     walk_result_free(&walk);
-    for (vector &v : bytes)
+    for (vector &v : storage.bytes)
         vector_free(&v);
+    for (mapped_file &m : storage.mapped)
+        unmap_file(&m);
     return status;
 }
 

@@ -2,11 +2,11 @@
 #include "model/objects.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/gbi.h"
+#include "core/text.h"
 
 namespace tessel {
 
@@ -14,16 +14,41 @@ namespace {
 
 uint64_t end_of(const model_object &o) { return uint64_t{o.address} + o.size; }
 
-bool by_kind_then_address(const model_object &a, const model_object &b)
-{
-    if (a.kind != b.kind)
-        return a.kind < b.kind;
-    return a.address != b.address ? a.address < b.address : a.first_found < b.first_found;
-}
-
 bool by_address(const model_object &a, const model_object &b)
 {
     return a.address != b.address ? a.address < b.address : a.first_found < b.first_found;
+}
+
+// A sort key and the place of what it sorts.
+struct keyed {
+    uint64_t key;
+    uint32_t place;
+};
+
+// Sorts count pairs by the low key_bits bits of their keys, pairs of equal
+// keys in the order given (a radix sort, eleven bits a pass); scratch is
+// room for count pairs. Returns the sorted array: pairs or scratch.
+keyed *sort_by_key(keyed *pairs, keyed *scratch, size_t count, int key_bits)
+{
+    constexpr int DIGIT = 11;
+    constexpr size_t BUCKETS = size_t{1} << DIGIT;
+    for (int shift = 0; shift < key_bits; shift += DIGIT) {
+        size_t starts[BUCKETS] = {};
+        for (size_t i = 0; i < count; ++i)
+            ++starts[(pairs[i].key >> shift) & (BUCKETS - 1)];
+        size_t at = 0;
+        for (size_t &start : starts) {
+            size_t n = start;
+            start = at;
+            at += n;
+        }
+        for (size_t i = 0; i < count; ++i)
+            scratch[starts[(pairs[i].key >> shift) & (BUCKETS - 1)]++] = pairs[i];
+        keyed *sorted = scratch;
+        scratch = pairs;
+        pairs = sorted;
+    }
+    return pairs;
 }
 
 bool by_found(const model_object &a, const model_object &b) { return a.first_found < b.first_found; }
@@ -38,50 +63,46 @@ model_object from_found(const found_object &f, uint32_t order)
     return o;
 }
 
-// Each list ends at the start of the next one, which goes on with the
-// commands after it and tells how they end; the lists are sorted by
-// address and lie at distinct addresses.
-void cut_lists(model_object *lists, size_t count)
+// A list ends at the start of the next one, which goes on with the
+// commands after it and tells how they end; the lists lie at distinct
+// addresses.
+void cut_list(model_object *list, uint32_t next)
 {
-    for (size_t i = 0; i + 1 < count; ++i) {
-        if (end_of(lists[i]) > lists[i + 1].address) {
-            lists[i].size = lists[i + 1].address - lists[i].address;
-            lists[i].end = LIST_ENDED;
-        }
+    if (end_of(*list) > next) {
+        list->size = next - list->address;
+        list->end = LIST_ENDED;
     }
 }
 
-// Merges the overlapping uses of one kind, sorted by address, in place;
-// returns how many objects are left. The first found of a merged object
-// tells what it is.
-size_t merge_overlapping(model_object *uses, size_t count)
+// Adds a use, in the order of kind then address, to the objects made so
+// far: one that overlaps the last of its kind merges into it, and the
+// first found of a merged object tells what it is. Returns the count of
+// objects.
+size_t merge_use(model_object *objects, size_t count, const model_object &use)
 {
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (uses[i].size == 0)
-            continue;
-        if (kept != 0 && uses[i].address < end_of(uses[kept - 1])) {
-            model_object &into = uses[kept - 1];
-            uint64_t end = std::max(end_of(into), end_of(uses[i]));
-            uint32_t texture_lut = std::max(into.texture_lut, uses[i].texture_lut);
-            if (uses[i].first_found < into.first_found) {
-                uint32_t address = into.address;
-                into = uses[i];
-                into.address = address;
-            }
-            into.size = static_cast<uint32_t>(end - into.address);
-            into.texture_lut = texture_lut;
-            if (into.palette_colors == 0) {
-                into.palette = uses[i].palette;
-                into.palette_colors = uses[i].palette_colors;
-            }
-            if (into.drawn.width == 0)
-                into.drawn = uses[i].drawn;
-            continue;
+    if (use.size == 0)
+        return count;
+    if (count != 0 && objects[count - 1].kind == use.kind && use.address < end_of(objects[count - 1])) {
+        model_object &into = objects[count - 1];
+        uint64_t end = std::max(end_of(into), end_of(use));
+        uint32_t texture_lut = std::max(into.texture_lut, use.texture_lut);
+        if (use.first_found < into.first_found) {
+            uint32_t address = into.address;
+            into = use;
+            into.address = address;
         }
-        uses[kept++] = uses[i];
+        into.size = static_cast<uint32_t>(end - into.address);
+        into.texture_lut = texture_lut;
+        if (into.palette_colors == 0) {
+            into.palette = use.palette;
+            into.palette_colors = use.palette_colors;
+        }
+        if (into.drawn.width == 0)
+            into.drawn = use.drawn;
+        return count;
     }
-    return kept;
+    objects[count] = use;
+    return count + 1;
 }
 
 // Whether [address, end) lies inside one of the sorted, disjoint ranges.
@@ -106,25 +127,6 @@ size_t drop_held_lights(model_object *uses, size_t count)
             uses[kept++] = uses[i];
     }
     return kept;
-}
-
-// A look-at's X half at A and a Y half at A + 16 make one look-at: the X
-// half reaches to the Y half's end, and the two then merge. The look-ats
-// are sorted by address.
-void join_look_at_halves(model_object *look_ats, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        model_object &x = look_ats[i];
-        if (x.count != LOOK_AT_X_HALF || x.size != LOOK_AT_BYTES / 2)
-            continue;
-        for (size_t j = i + 1; j < count && look_ats[j].address <= end_of(x); ++j) {
-            const model_object &y = look_ats[j];
-            if (y.count == LOOK_AT_Y_HALF && y.address == end_of(x) && y.size != 0) {
-                x.size = static_cast<uint32_t>(end_of(y) - x.address);
-                break;
-            }
-        }
-    }
 }
 
 // A symbol at a use's address sets its size: the size it was given, else
@@ -179,10 +181,17 @@ bool add_name(const walk_result &walk, const naming &names, model_object *o, vec
         const char *prefix = names.prefix != nullptr ? names.prefix : "";
         size_t prefix_length = std::strlen(prefix);
         char rest[48];
-        int n = std::snprintf(rest, sizeof rest, "%sseg%d_%s_%08X", prefix_length != 0 ? "_" : "", segment,
-                              OBJECT_KIND_NAMES[o->kind], o->address);
+        char *p = rest;
+        if (prefix_length != 0)
+            *p++ = '_';
+        p = std::strcpy(p, "seg") + 3;
+        p += write_udec(p, static_cast<uint32_t>(segment));
+        *p++ = '_';
+        p += write_text(p, OBJECT_KIND_NAMES[o->kind]);
+        *p++ = '_';
+        p += write_hex_width(p, o->address, 8);
         if (vector_push_back(out, prefix_length, prefix) == nullptr ||
-            vector_push_back(out, static_cast<uint64_t>(n), rest) == nullptr)
+            vector_push_back(out, static_cast<uint64_t>(p - rest), rest) == nullptr)
             return false;
     }
     o->name_length = static_cast<uint32_t>(out->size - before);
@@ -243,7 +252,6 @@ namespace {
 int settle_kinds(const walk_result &walk, const naming &names, overlap_listener listener, model_object *uses,
                  size_t count, model_objects *out)
 {
-    std::sort(uses, uses + count, by_address);
     auto *kept = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
     if (kept == nullptr)
         return -1;
@@ -278,6 +286,94 @@ int settle_kinds(const walk_result &walk, const naming &names, overlap_listener 
     return status;
 }
 
+// The uses of the walk in the order of kind, then address, then as found,
+// each list cut at the next and each use merged into the last of its kind
+// that it overlaps; objects is room for every use. Returns the count of
+// objects, or SIZE_MAX when memory ran out.
+// A use as the objects are made of it: sized by a symbol at its address.
+model_object sized_use(const walk_result &walk, const naming &names, uint32_t at)
+{
+    model_object use = from_found(reinterpret_cast<const found_object *>(walk.objects.begin)[at], at);
+    sized_by_symbol(names, walk, &use);
+    return use;
+}
+
+// The kind a use sorts by: a symbol makes a light or an ambient part at
+// its address a lights object.
+uint64_t kind_key(const walk_result &walk, const naming &names, uint32_t at)
+{
+    const found_object &f = reinterpret_cast<const found_object *>(walk.objects.begin)[at];
+    bool may_change = names.symbols != nullptr && (f.kind == OBJECT_LIGHT || f.kind == OBJECT_AMBIENT);
+    return may_change ? sized_use(walk, names, at).kind : f.kind;
+}
+
+// A look-at's X half at A and a Y half at A + 16 make one look-at: the X
+// half reaches to the Y half's end, and the two then merge. The uses
+// after the i-th of the sorted are looked at while they lie no further.
+void join_look_at_halves(const walk_result &walk, const naming &names, const keyed *sorted, size_t i, size_t count,
+                         model_object *x)
+{
+    if (x->count != LOOK_AT_X_HALF || x->size != LOOK_AT_BYTES / 2)
+        return;
+    for (size_t j = i + 1; j < count && (sorted[j].key >> 32) == OBJECT_LOOKAT; ++j) {
+        model_object y = sized_use(walk, names, sorted[j].place);
+        if (y.address > end_of(*x))
+            return;
+        if (y.count == LOOK_AT_Y_HALF && y.address == end_of(*x) && y.size != 0) {
+            x->size = static_cast<uint32_t>(end_of(y) - x->address);
+            return;
+        }
+    }
+}
+
+// The uses of the walk in the order of kind, then address, then as found,
+// each list cut at the next, look-at halves joined, and each use merged
+// into the last of its kind that it overlaps; objects is room for every
+// use. Returns the count of objects, or SIZE_MAX when memory ran out.
+size_t merged_uses(const walk_result &walk, const naming &names, model_object *objects)
+{
+    size_t count = walk.objects.size;
+    const auto *found = reinterpret_cast<const found_object *>(walk.objects.begin);
+    auto *pairs = static_cast<keyed *>(std::malloc(2 * count * sizeof(keyed) + 1));
+    if (pairs == nullptr)
+        return SIZE_MAX;
+    for (size_t i = 0; i < count; ++i)
+        pairs[i] = {kind_key(walk, names, static_cast<uint32_t>(i)) << 32 | found[i].address, static_cast<uint32_t>(i)};
+    static_assert(OBJECT_KIND_COUNT <= 16);
+    const keyed *sorted = sort_by_key(pairs, pairs + count, count, 36);
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i) {
+        model_object use = sized_use(walk, names, sorted[i].place);
+        if (use.kind == OBJECT_DL && i + 1 < count && found[sorted[i + 1].place].kind == OBJECT_DL)
+            cut_list(&use, found[sorted[i + 1].place].address);
+        if (use.kind == OBJECT_LOOKAT)
+            join_look_at_halves(walk, names, sorted, i, count, &use);
+        n = merge_use(objects, n, use);
+    }
+    std::free(pairs);
+    return n;
+}
+
+// The objects sorted by address, then as found, into a new array; null
+// when memory ran out.
+model_object *by_address_of(const model_object *objects, size_t count)
+{
+    auto *pairs = static_cast<keyed *>(std::malloc(2 * count * sizeof(keyed) + 1));
+    auto *sorted = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
+    if (pairs != nullptr && sorted != nullptr) {
+        for (size_t i = 0; i < count; ++i)
+            pairs[i] = {uint64_t{objects[i].address} << 32 | objects[i].first_found, static_cast<uint32_t>(i)};
+        const keyed *order = sort_by_key(pairs, pairs + count, count, 64);
+        for (size_t i = 0; i < count; ++i)
+            sorted[i] = objects[order[i].place];
+    } else {
+        std::free(sorted);
+        sorted = nullptr;
+    }
+    std::free(pairs);
+    return sorted;
+}
+
 } // namespace
 
 namespace {
@@ -301,34 +397,22 @@ void mark_ia16_palettes(model_objects *out)
 
 int make_objects(const walk_result &walk, const naming &names, overlap_listener listener, model_objects *out)
 {
-    size_t count = walk.objects.size;
-    auto *uses = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
-    if (uses == nullptr)
-        return -1;
-    const auto *found = reinterpret_cast<const found_object *>(walk.objects.begin);
-    for (size_t i = 0; i < count; ++i) {
-        uses[i] = from_found(found[i], static_cast<uint32_t>(i));
-        sized_by_symbol(names, walk, &uses[i]);
+    auto *uses = static_cast<model_object *>(std::malloc(walk.objects.size * sizeof(model_object) + 1));
+    size_t kept = uses != nullptr ? merged_uses(walk, names, uses) : SIZE_MAX;
+    model_object *sorted = nullptr;
+    if (kept != SIZE_MAX) {
+        kept = drop_held_lights(uses, kept);
+        sorted = by_address_of(uses, kept);
     }
-    std::sort(uses, uses + count, by_kind_then_address);
-    // The runs of one kind, each merged in place and moved up.
-    size_t kept = 0;
-    for (size_t i = 0; i < count;) {
-        size_t j = i;
-        while (j < count && uses[j].kind == uses[i].kind)
-            ++j;
-        if (uses[i].kind == OBJECT_DL)
-            cut_lists(uses + i, j - i);
-        if (uses[i].kind == OBJECT_LOOKAT)
-            join_look_at_halves(uses + i, j - i);
-        size_t n = merge_overlapping(uses + i, j - i);
-        std::memmove(uses + kept, uses + i, n * sizeof *uses);
-        kept += n;
-        i = j;
-    }
-    kept = drop_held_lights(uses, kept);
-    int status = settle_kinds(walk, names, listener, uses, kept, out);
     std::free(uses);
+    if (sorted == nullptr)
+        return -1;
+    // Room for the objects, which are at most those kept.
+    int status = vector_push_back(&out->objects, kept, nullptr) != nullptr ? 0 : -1;
+    out->objects.size -= status == 0 ? kept : 0;
+    if (status == 0)
+        status = settle_kinds(walk, names, listener, sorted, kept, out);
+    std::free(sorted);
     if (status == 0)
         mark_ia16_palettes(out);
     return status;

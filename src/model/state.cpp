@@ -229,14 +229,35 @@ bool same_state(const walk_state &a, const walk_state &b) { return std::memcmp(&
 
 uint64_t hash_state(const walk_state &state)
 {
-    // FNV-1a over the words of the state.
-    uint32_t words[sizeof state / 4];
-    std::memcpy(words, &state, sizeof words);
-    uint64_t h = 0xCBF29CE484222325u;
-    for (uint32_t w : words)
-        h = (h ^ w) * 0x100000001B3u;
-    return h;
+    // Four lanes of multiply and shift over the state's pairs of words, so
+    // that the products overlap, then one mix of the lanes.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&state);
+    uint64_t a = 0x9E3779B97F4A7C15u, b = 0xBF58476D1CE4E5B9u, c = 0x94D049BB133111EBu, d = 0xCBF29CE484222325u;
+    auto mix = [](uint64_t h, uint64_t word) {
+        h = (h ^ word) * 0x100000001B3u;
+        return h ^ (h >> 29);
+    };
+    uint64_t words[4];
+    size_t at = 0;
+    for (; at + 32 <= sizeof state; at += 32) {
+        std::memcpy(words, bytes + at, 32);
+        a = mix(a, words[0]);
+        b = mix(b, words[1]);
+        c = mix(c, words[2]);
+        d = mix(d, words[3]);
+    }
+    // The last words, filled up with zeros.
+    std::memset(words, 0, sizeof words);
+    std::memcpy(words, bytes + at, sizeof state - at);
+    a = mix(a, words[0]);
+    b = mix(b, words[1]);
+    c = mix(c, words[2]);
+    d = mix(d, words[3]);
+    uint64_t h = a ^ (b * 3) ^ (c * 5) ^ (d * 7);
+    return h ^ (h >> 31);
 }
+
+bool changes_state(uint32_t id) { return id < MACRO_COUNT && CHANGES.of[id] != nullptr; }
 
 bool apply_state_change(const memory &mem, const macro_rec &rec, walk_state *state)
 {

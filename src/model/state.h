@@ -66,6 +66,10 @@ void walk_state_init(walk_state *state, const memory &mem);
 bool same_state(const walk_state &a, const walk_state &b);
 uint64_t hash_state(const walk_state &state);
 
+// Whether a record of the identity may change the state: whether the
+// table has a row for it.
+bool changes_state(uint32_t id);
+
 // Changes state as the command of rec does; the rows of its table say
 // which commands change it. Returns false for a gsSPSegment whose base
 // lies outside the memory, which leaves the state unchanged.

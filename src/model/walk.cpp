@@ -34,16 +34,18 @@ struct frame {
 struct known_list {
     uint32_t address;
     uint32_t on_path;
-    uint32_t object; // its found_object
+    uint32_t object;      // its found_object
+    uint32_t visits;      // the visits made of it
+    uint32_t first_visit; // the first of them, which joins the index of visits with the second
 };
 
 // A list walked with one entering state, and the state it left, once it
-// ended.
+// ended; the states are kept once each, in the walker's states.
 struct visit {
     uint32_t address;
     bool left;
-    walk_state entering;
-    walk_state leaving;
+    uint32_t entering;
+    uint32_t leaving;
 };
 
 struct walker {
@@ -56,13 +58,24 @@ struct walker {
     hash_index list_index;
     vector visits; // visit
     hash_index visit_index;
+    vector states; // walk_state: each state a visit entered or left with
+    hash_index state_index;
+    uint32_t last_state;  // the state kept or found last
+    hash_index use_index; // the uses of data found, each once
 };
 
-uint64_t hash_address(uint32_t address) { return (uint64_t{address} + 1) * 0x9E3779B97F4A7C15u; }
+// The high bits of the product mixed into the low ones, which pick the
+// slot: addresses differ mostly above their low three bits.
+uint64_t hash_address(uint32_t address)
+{
+    uint64_t h = (uint64_t{address} + 1) * 0x9E3779B97F4A7C15u;
+    return h ^ (h >> 32);
+}
 
 struct visit_key {
     const walker *w;
     uint32_t address;
+    uint32_t state;
 };
 
 bool is_list(const void *context, uint32_t item)
@@ -75,10 +88,47 @@ bool is_visit(const void *context, uint32_t item)
 {
     const auto *key = static_cast<const visit_key *>(context);
     const auto *v = static_cast<const visit *>(vector_at(&key->w->visits, item));
-    return v->address == key->address && same_state(v->entering, key->w->state);
+    return v->address == key->address && v->entering == key->state;
 }
 
-frame *top(walker *w) { return static_cast<frame *>(vector_at(&w->frames, w->frames.size - 1)); }
+const walk_state *state_at(const walker *w, uint32_t index)
+{
+    return static_cast<const walk_state *>(vector_at(&w->states, index));
+}
+
+bool is_state(const void *context, uint32_t item)
+{
+    const auto *w = static_cast<const walker *>(context);
+    return same_state(*state_at(w, item), w->state);
+}
+
+// The place of the walker's current state among the states kept, added
+// when new; -1 when memory ran out.
+int64_t find_state(walker *w)
+{
+    bool found;
+    int64_t item = hash_index_find_or_add(&w->state_index, hash_state(w->state), {is_state, w},
+                                          static_cast<uint32_t>(w->states.size), &found);
+    if (item >= 0 && !found && vector_push_back(&w->states, 1, &w->state) == nullptr)
+        return -1;
+    return item;
+}
+
+// The place of the walker's current state among the states kept, added
+// when new; -1 when memory ran out. A list mostly leaves the state it was
+// entered with, which the next list is entered with: the state kept last
+// is compared first, before the state is hashed.
+int64_t keep_state(walker *w)
+{
+    if (w->states.size != 0 && same_state(*state_at(w, w->last_state), w->state))
+        return w->last_state;
+    int64_t item = find_state(w);
+    if (item >= 0)
+        w->last_state = static_cast<uint32_t>(item);
+    return item;
+}
+
+frame *top(walker *w) { return reinterpret_cast<frame *>(w->frames.begin) + (w->frames.size - 1); }
 
 found_object *object_at(walker *w, uint32_t index)
 {
@@ -89,7 +139,7 @@ found_object *object_at(walker *w, uint32_t index)
 // null when memory ran out.
 known_list *find_list(walker *w, uint32_t address)
 {
-    visit_key key{w, address};
+    visit_key key{w, address, 0};
     bool found;
     auto item = hash_index_find_or_add(&w->list_index, hash_address(address), {is_list, &key},
                                        static_cast<uint32_t>(w->lists.size), &found);
@@ -97,12 +147,40 @@ known_list *find_list(walker *w, uint32_t address)
         return nullptr;
     if (!found) {
         found_object object{address, 0, OBJECT_DL, LIST_ENDED, 0, 0, 0, 0, 0};
-        known_list list{address, 0, static_cast<uint32_t>(w->result->objects.size)};
+        known_list list{address, 0, static_cast<uint32_t>(w->result->objects.size), 0, 0};
         if (vector_push_back(&w->result->objects, 1, &object) == nullptr ||
             vector_push_back(&w->lists, 1, &list) == nullptr)
             return nullptr;
     }
     return static_cast<known_list *>(vector_at(&w->lists, static_cast<uint64_t>(item)));
+}
+
+uint64_t hash_visit(uint32_t address, uint32_t entering) { return hash_address(address) ^ hash_address(~entering); }
+
+// The visit of list made with the entering state, or else a new one
+// numbered as the next visit, entered in the index; *found tells which.
+// Most lists are walked once: the index holds the visits of the lists
+// visited more than once. -1 when memory ran out.
+int64_t find_visit(walker *w, const known_list &list, uint32_t entering, bool *found)
+{
+    auto next = static_cast<uint32_t>(w->visits.size);
+    if (list.visits == 0) {
+        *found = false;
+        return next;
+    }
+    const auto *first = static_cast<const visit *>(vector_at(&w->visits, list.first_visit));
+    if (list.visits == 1) {
+        *found = first->entering == entering;
+        if (*found)
+            return list.first_visit;
+        visit_key first_key{w, first->address, first->entering};
+        bool again;
+        if (hash_index_find_or_add(&w->visit_index, hash_visit(first->address, first->entering), {is_visit, &first_key},
+                                   list.first_visit, &again) < 0)
+            return -1;
+    }
+    visit_key key{w, list.address, entering};
+    return hash_index_find_or_add(&w->visit_index, hash_visit(list.address, entering), {is_visit, &key}, next, found);
 }
 
 // The deepest call path walked; a deeper one ends the walk as its bound.
@@ -118,23 +196,27 @@ walk_status enter(walker *w, location at, bool restore)
         return WALK_OUT_OF_MEMORY;
     if (list->on_path != 0)
         return WALK_DONE; // a loop
-    visit_key key{w, address};
+    int64_t state = keep_state(w);
+    if (state < 0)
+        return WALK_OUT_OF_MEMORY;
+    auto entering = static_cast<uint32_t>(state);
     bool found;
-    auto item = hash_index_find_or_add(&w->visit_index, hash_address(address) ^ hash_state(w->state), {is_visit, &key},
-                                       static_cast<uint32_t>(w->visits.size), &found);
+    int64_t item = find_visit(w, *list, entering, &found);
     if (item < 0)
         return WALK_OUT_OF_MEMORY;
     if (found) {
         const auto *v = static_cast<const visit *>(vector_at(&w->visits, static_cast<uint64_t>(item)));
         if (v->left && !restore)
-            w->state = v->leaving;
+            w->state = *state_at(w, v->leaving);
         return WALK_DONE;
     }
     if (w->frames.size >= MAX_DEPTH)
         return WALK_BOUND;
-    visit v{address, false, w->state, w->state};
+    visit v{address, false, entering, entering};
     if (vector_push_back(&w->visits, 1, &v) == nullptr)
         return WALK_OUT_OF_MEMORY;
+    if (list->visits++ == 0)
+        list->first_visit = static_cast<uint32_t>(item);
     auto *f = static_cast<frame *>(vector_push_back(&w->frames, 1, nullptr));
     if (f == nullptr)
         return WALK_OUT_OF_MEMORY;
@@ -159,7 +241,7 @@ bool ends_list(uint32_t id) { return id == ID_SP_END_DISPLAY_LIST || id == ID_SP
 // Ends the top frame: its list's size and how it ends, and the state it
 // leaves, which a walk of the list with the same entering state will take
 // again; a list left by a branch leaves none.
-void leave(walker *w, bool by_branch)
+walk_status leave(walker *w, bool by_branch)
 {
     frame *f = top(w);
     found_object *object = object_at(w, f->object);
@@ -176,14 +258,18 @@ void leave(walker *w, bool by_branch)
         object->size = static_cast<uint32_t>(size);
     auto *list = static_cast<known_list *>(vector_at(&w->lists, f->list));
     --list->on_path;
+    walk_status status = WALK_DONE;
     if (!by_branch) {
+        int64_t leaving = keep_state(w);
         auto *v = static_cast<visit *>(vector_at(&w->visits, f->visit));
-        v->left = true;
-        v->leaving = w->state;
+        v->left = leaving >= 0;
+        v->leaving = static_cast<uint32_t>(leaving);
+        status = leaving >= 0 ? WALK_DONE : WALK_OUT_OF_MEMORY;
         if (f->restore)
             w->state = f->saved;
     }
     vector_erase(&w->frames, w->frames.size - 1, 1);
+    return status;
 }
 
 // Counts an address that was not followed, or notes where its top byte
@@ -215,6 +301,33 @@ void find_palette(const palette_banks &banks, const object_use &use, found_objec
     object->palette_colors = four_bit ? 16 : 256;
 }
 
+// A use the walk found before tells all that one equal to it would: the
+// objects are made from the first of each.
+struct use_key {
+    const walker *w;
+    const found_object *use;
+};
+
+bool is_same_use(const void *context, uint32_t item)
+{
+    const auto *key = static_cast<const use_key *>(context);
+    const auto &a = *static_cast<const found_object *>(vector_at(&key->w->result->objects, item));
+    const found_object &b = *key->use;
+    return a.address == b.address && a.size == b.size && a.kind == b.kind && a.end == b.end && a.fmt == b.fmt &&
+           a.siz == b.siz && a.width == b.width && a.height == b.height && a.count == b.count &&
+           a.palette == b.palette && a.palette_colors == b.palette_colors && a.texture_lut == b.texture_lut &&
+           std::memcmp(&a.drawn, &b.drawn, sizeof a.drawn) == 0;
+}
+
+uint64_t hash_use(const found_object &o)
+{
+    uint64_t h = hash_address(o.address) ^ (uint64_t{o.size} << 8 | o.kind) * 0xBF58476D1CE4E5B9u;
+    h ^= (uint64_t{o.fmt} << 40 | uint64_t{o.siz} << 32 | o.count) * 0x94D049BB133111EBu;
+    h ^= (uint64_t{o.width} << 32 | o.height) * 0xD6E8FEB86659FD93u;
+    h ^= (uint64_t{o.palette} << 32 | o.palette_colors << 2 | o.texture_lut) * 0xBF58476D1CE4E5B9u;
+    return h ^ (h >> 31);
+}
+
 walk_status add_object(walker *w, const object_use &use, location at)
 {
     size_t left;
@@ -225,7 +338,11 @@ walk_status add_object(walker *w, const object_use &use, location at)
     object.drawn = use.drawn;
     if (use.kind == OBJECT_TEXTURE && (use.drawn.width != 0 ? use.drawn.fmt : use.fmt) == IMAGE_FORMAT_CI)
         find_palette(w->state.palettes, use, &object);
-    if (vector_push_back(&w->result->objects, 1, &object) == nullptr)
+    use_key key{w, &object};
+    bool found;
+    if (hash_index_find_or_add(&w->use_index, hash_use(object), {is_same_use, &key},
+                               static_cast<uint32_t>(w->result->objects.size), &found) < 0 ||
+        (!found && vector_push_back(&w->result->objects, 1, &object) == nullptr))
         return WALK_OUT_OF_MEMORY;
     if (use.sets_image)
         w->state.image = {use.fmt, use.siz, use.width, use.address, 1};
@@ -244,7 +361,7 @@ walk_status branch(walker *w, location at)
     frame *f = top(w);
     bool restore = f->restore;
     walk_state saved = f->saved;
-    leave(w, true);
+    leave(w, true); // leaves no state, and so needs no memory
     if (loop)
         return WALK_DONE;
     size_t depth = w->frames.size;
@@ -283,15 +400,25 @@ walk_status run(walker *w)
         frame *f = top(w);
         const macro_rec *next = pass_stream_next(&f->passes, f->bytes, f->commands, true);
         if (next == nullptr) {
-            leave(w, false);
+            if (leave(w, false) != WALK_DONE)
+                return WALK_OUT_OF_MEMORY;
             continue;
         }
         if (++w->result->commands > w->settings->max_commands)
             return WALK_BOUND;
-        macro_rec rec = *next; // the frames may move
-        f->walked += static_cast<uint64_t>(rec.n_gfx);
-        f->last_id = rec.id;
-        walk_status status = step(w, rec);
+        f->walked += static_cast<uint64_t>(next->n_gfx);
+        f->last_id = next->id;
+        // A record that walks a list may move the frames, and the record
+        // with them: it is copied first.
+        macro_rec copy;
+        const object_rule *rule = object_rule_of(*w->settings->listing.ucode, next->id);
+        // Most records point at nothing and change nothing: step has
+        // nothing to do with them.
+        if (rule == nullptr && !changes_state(next->id))
+            continue;
+        if (rule != nullptr && rule->flow != FLOW_NONE)
+            next = static_cast<const macro_rec *>(std::memcpy(&copy, next, sizeof copy));
+        walk_status status = step(w, *next);
         if (status != WALK_DONE)
             return status;
     }
@@ -305,6 +432,9 @@ void walker_free(walker *w)
     vector_free(&w->visits);
     hash_index_free(&w->list_index);
     hash_index_free(&w->visit_index);
+    vector_free(&w->states);
+    hash_index_free(&w->state_index);
+    hash_index_free(&w->use_index);
 }
 
 } // namespace
@@ -325,14 +455,17 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}};
     for (int n = 0; n < SEGMENT_COUNT; ++n)
         result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
     vector_init(&w.lists, sizeof(known_list));
     vector_init(&w.visits, sizeof(visit));
+    vector_init(&w.states, sizeof(walk_state));
     hash_index_init(&w.list_index);
     hash_index_init(&w.visit_index);
+    hash_index_init(&w.state_index);
+    hash_index_init(&w.use_index);
     walk_status status = WALK_DONE;
     for (uint32_t i = 0; i < count && status == WALK_DONE; ++i) {
         walk_state_init(&w.state, mem);

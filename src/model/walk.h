@@ -19,7 +19,8 @@ enum list_end : uint8_t {
     LIST_STOPPED, // before an unrecognised or malformed command
 };
 
-// One use of an object as the walk met it, in the order met: the kind, the
+// One use of an object as the walk met it, in the order met, each use
+// once (a later use equal to one met before adds nothing): the kind, the
 // canonical address (see model/memory.h), what the command tells of it,
 // and for a list how it ends.
 struct found_object {
@@ -62,7 +63,7 @@ enum walk_status {
 };
 
 struct walk_result {
-    vector objects; // found_object, in the order met
+    vector objects; // found_object, in the order first met
     // Per segment not given, the addresses in it that were not followed.
     uint64_t not_followed[SEGMENT_COUNT];
     address_alias aliases[256];            // by the top byte of an address

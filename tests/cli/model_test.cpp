@@ -281,6 +281,29 @@ TEST(model_example, FileIsTheOneKept)
     EXPECT_EQ(r.status, 0);
 }
 
+// Names longer than the room a line of data takes first: every line that
+// holds one is written whole, with nothing else in it.
+TEST(model_names, LongNamesAreWrittenWhole)
+{
+    command_list list = set_lights(0x06000040, 1);
+    list.push_back(vertex(0x06000060, 1, 0));
+    list.push_back(end_display_list());
+    temp_file image(image_bytes({{0, list}}, 0x70));
+    std::string dl(700, 'd'), lights(700, 'l'), vertices(700, 'v');
+    temp_file symbols(dl + " = 0x06000000;\n" + lights + " = 0x06000040;\n" + vertices + " = 0x06000060;\n");
+    process_setup setup;
+    setup.args = {"--segment", "6=" + image.path, "--follow", "0x06000000", "--symbols", symbols.path};
+    process_result r = run_process(TESSEL_BIN, setup);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.find('\0'), std::string::npos);
+    for (const std::string &line :
+         {"extern Gfx " + dl + "[];\n", "extern Lights1 " + lights + ";\n", "extern Vtx " + vertices + "[];\n",
+          "\nGfx " + dl + "[] = {\n", "\nLights1 " + lights + " = gdSPDefLights1(0x00, 0x00, 0x00",
+          "\nVtx " + vertices + "[] = {\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line.substr(0, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(cases, model, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 

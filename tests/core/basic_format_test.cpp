@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/basic_format.h"
@@ -75,6 +76,22 @@ TEST(text_writers, DecimalAndHexAcrossDigitCounts)
     EXPECT_EQ(std::string(buf), "000F");
     write_hex(buf, 0, 1);
     EXPECT_EQ(std::string(buf), "0");
+}
+
+// Every value of up to six digits, either sign, where the writers take
+// their short paths: the text and its length as printf gives them.
+TEST(text_writers, DecimalsOfUpToSixDigitsMatchPrintf)
+{
+    char buf[32], expected[32];
+    for (int32_t v = -1000000; v <= 1000000; ++v) {
+        int length = std::snprintf(expected, sizeof expected, "%d", v);
+        ASSERT_EQ(write_dec(buf, v), length) << v;
+        ASSERT_STREQ(buf, expected) << v;
+        if (v >= 0) {
+            ASSERT_EQ(write_udec(buf, static_cast<uint32_t>(v)), length) << v;
+            ASSERT_STREQ(buf, expected) << v;
+        }
+    }
 }
 
 } // namespace
