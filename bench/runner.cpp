@@ -232,6 +232,15 @@ int main(int argc, char **argv)
          "floor",
          0.5,
          mixed_peak},
+        // The document of records as data, against the plain listing; its
+        // records stream out, so it needs no more memory than the listing.
+        {"9 mixed list, --json",
+         1000000,
+         {tessel, "--json", "-f", mixed},
+         {tessel, "-f", mixed},
+         "plain",
+         5,
+         mixed_peak},
     };
     for (const auto &c : cases)
         run_case(c, reps);

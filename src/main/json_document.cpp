@@ -73,20 +73,20 @@ int document_close(const char *program, output *out, int status)
 
 namespace {
 
-// The text of the document so far, and where it goes once it holds a
-// block.
+// The document as it is made, and where it goes once it holds a block.
 struct listing_sink {
-    std::string text;
-    output out;
+    json_stream *doc;
+    output *out;
 };
 
 void flush_block(void *context)
 {
     auto *sink = static_cast<listing_sink *>(context);
-    if (sink->text.size() < OUTPUT_BLOCK)
+    std::string_view held = sink->doc->held();
+    if (held.size() < OUTPUT_BLOCK)
         return;
-    output_append(&sink->out, sink->text.data(), sink->text.size());
-    sink->text.clear();
+    output_append(sink->out, held.data(), held.size());
+    sink->doc->take();
 }
 
 } // namespace
@@ -95,14 +95,14 @@ int write_listing_json(const char *program, const options &opts, const disasm_op
                        const vector &bytes, std::FILE *file)
 {
     listing_style style{listing_opts, nullptr, opts.offsets, opts.raw_words, opts.start_offset, opts.name};
-    listing_sink sink;
-    if (!output_open(&sink.out, file, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
+    output out;
+    if (!output_open(&out, file, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
         std::fprintf(stderr, "%s: out of memory\n", program);
         return -1;
     }
     // Room for a block and the record that ends it, kept from block to block.
-    sink.text.reserve(OUTPUT_BLOCK + max_record_length(style) + 4 * MAX_MACRO_TEXT);
-    json_stream doc(&sink.text);
+    json_stream doc(OUTPUT_BLOCK + 8 * max_record_length(style));
+    listing_sink sink{&doc, &out};
     document_begin(&doc, "listing", program, listing_opts, listing_options(opts, listing_opts));
     doc.raw("\"records\":[");
     passes_outcome passes = write_records(&doc, style, nullptr, bytes, true, flush_block, &sink);
@@ -110,17 +110,17 @@ int write_listing_json(const char *program, const options &opts, const disasm_op
         // Memory runs out before the first record; the passes stop early
         // only by a fault of their own.
         print_records_error(program, passes.status);
-        output_discard(&sink.out);
+        output_discard(&out);
         return -1;
     }
     listing_result result = listing_result_of(passes, bytes.begin, bytes.size / 8);
     doc.raw(passes.covered != 0 ? "\n],\"status\":" : "],\"status\":");
-    doc.number(static_cast<uint64_t>(result.status));
+    doc.number(static_cast<uint32_t>(result.status));
     doc.raw(",\"stopped_at\":");
     doc.value(stopped_at_json(style, result));
     doc.raw("}\n");
-    output_append(&sink.out, sink.text.data(), sink.text.size());
-    return document_close(program, &sink.out, result.status);
+    output_append(&out, doc.held().data(), doc.held().size());
+    return document_close(program, &out, result.status);
 }
 
 } // namespace tessel

@@ -101,8 +101,7 @@ int write_model_json(const char *program, const options &opts, const model_file 
 
     // Made whole before any of it is written, so that a failure writes
     // nothing.
-    std::string text;
-    json_stream doc(&text);
+    json_stream doc(OUTPUT_BLOCK);
     document_begin(&doc, "model", program, file.style.opts, model_options(opts, file.style.opts));
     doc.raw("\"objects\":[");
     int status = 0;
@@ -124,9 +123,9 @@ int write_model_json(const char *program, const options &opts, const model_file 
         return -1;
     }
     doc.raw(count != 0 ? "\n],\"status\":" : "],\"status\":");
-    doc.number(static_cast<uint64_t>(status));
+    doc.number(static_cast<uint32_t>(status));
     doc.raw("}\n");
-    output_append(&out, text.data(), text.size());
+    output_append(&out, doc.held().data(), doc.held().size());
     return document_close(program, &out, status);
 }
 

@@ -23,8 +23,8 @@ uint32_t read_be32(const unsigned char *p)
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-// What every record of one list is written with; room holds the lines of
-// the longest record.
+// What every record of one list is written with; room holds the text and
+// the lines of the longest record.
 struct record_writer {
     json_stream *out;
     const listing_style &style;
@@ -77,17 +77,41 @@ void write_args(const record_writer &w, const macro_rec &rec)
     w.out->raw("]");
 }
 
-// "lines": the lines that the listing prints for the record, each without
-// its newline.
-void write_lines(const record_writer &w, uint64_t command, const macro_rec &rec)
+// The first line: its comment, the record's text and ",". The text, which
+// the stream holds from mark at to mark end, is not escaped again.
+void write_first_line(const record_writer &w, std::string_view line, std::string_view text, std::size_t at,
+                      std::size_t end)
 {
-    char *end = render_record(w.style, 0, command, rec, w.bytes, w.room);
+    if (line.size() > text.size() && line.back() == ',') {
+        std::size_t before = line.size() - 1 - text.size();
+        if (line.substr(before, text.size()) == text &&
+            w.out->text_around(line.substr(0, before), at, end, line.substr(line.size() - 1)))
+            return;
+    }
+    w.out->text(line);
+}
+
+// "text", then "lines": the lines that the listing prints for the record,
+// each without its newline.
+void write_text_and_lines(const record_writer &w, uint64_t command, const macro_rec &rec)
+{
+    std::string_view text(w.room, static_cast<size_t>(render_macro(w.style.opts, rec, w.room) - w.room));
+    w.out->raw(",\"text\":");
+    std::size_t at = w.out->mark();
+    w.out->text(text);
+    std::size_t text_end = w.out->mark();
+    char *lines = w.room + text.size() + 1;
+    char *end = render_record(w.style, 0, command, rec, w.bytes, lines);
     w.out->raw(",\"lines\":[");
-    for (char *line = w.room; line < end;) {
+    for (char *line = lines; line < end;) {
         char *newline = static_cast<char *>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
-        if (line != w.room)
+        std::string_view text_of_line(line, static_cast<size_t>(newline - line));
+        if (line == lines) {
+            write_first_line(w, text_of_line, text, at, text_end);
+        } else {
             w.out->raw(",");
-        w.out->text({line, static_cast<size_t>(newline - line)});
+            w.out->text(text_of_line);
+        }
         line = newline + 1;
     }
     w.out->raw("]");
@@ -104,9 +128,7 @@ void write_record(const record_writer &w, uint64_t command, const macro_rec &rec
     out->raw(",\"macro\":");
     out->text(macro_names[rec.id]);
     write_args(w, rec);
-    out->raw(",\"text\":");
-    out->text({w.room, render_macro(w.style.opts, rec, w.room)});
-    write_lines(w, command, rec);
+    write_text_and_lines(w, command, rec);
     out->raw("}");
 }
 
@@ -115,7 +137,8 @@ void write_record(const record_writer &w, uint64_t command, const macro_rec &rec
 passes_outcome write_records(json_stream *out, const listing_style &style, const shared_symbols *names,
                              const vector &bytes, bool own_lines, void (*flush)(void *context), void *context)
 {
-    std::string room(max_record_length(style), '\0');
+    // The lines of a record after its text.
+    std::string room(max_macro_text(style.opts) + 1 + max_record_length(style), '\0');
     record_writer w{out, style, names, bytes.begin, room.data()};
     const char *first = own_lines ? "\n" : "";
     const char *next = own_lines ? ",\n" : ",";
