@@ -329,6 +329,15 @@ int main(int argc, char **argv)
          "floor",
          0.5,
          mixed_peak},
+        // The document of records as data, against the plain listing; its
+        // records stream out, so it needs no more memory than the listing.
+        {"9 mixed list, --json",
+         1000000,
+         {tessel, "--json", "-f", mixed},
+         {tessel, "-f", mixed},
+         "plain",
+         0,
+         mixed_peak},
     };
     for (const auto &c : cases)
         if (wanted(c.name))
@@ -336,7 +345,7 @@ int main(int argc, char **argv)
     // The model mode against the plain listing of the same lists, per byte
     // of output: the model's file holds its data beside the lists.
     const per_byte_case model_case{
-        "9 model image, model mode",
+        "10 model image, model mode",
         file_size(model_lists) / 8,
         {tessel, "--segment", "6=" + model_lists, "--segment", "5=" + model_data, "--follow", "0x06000000"},
         {tessel, "-f", model_flat},

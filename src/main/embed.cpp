@@ -176,15 +176,23 @@ error disassemble_with(const disasm_options &opts, shared_symbols *names, const 
     }
     if (!keep(&records, bytes, covered, out, names))
         return error::out_of_memory;
-    result->status = passes.status;
+    *result = listing_result_of(passes, bytes, commands);
+    return error::none;
+}
+
+listing_result listing_result_of(const passes_outcome &passes, const unsigned char *bytes, uint64_t commands)
+{
+    listing_result result;
+    result.status = passes.status;
+    uint64_t covered = passes.covered;
     if (passes.status == 1 && covered < commands) {
         // Without -i the list ends before the command that breaks it.
-        result->stopped = true;
-        result->stopped_offset = 8 * covered;
-        result->stopped_words[0] = read_be32(bytes + 8 * covered);
-        result->stopped_words[1] = read_be32(bytes + 8 * covered + 4);
+        result.stopped = true;
+        result.stopped_offset = 8 * covered;
+        result.stopped_words[0] = read_be32(bytes + 8 * covered);
+        result.stopped_words[1] = read_be32(bytes + 8 * covered + 4);
     }
-    return error::none;
+    return result;
 }
 
 int disassemble_buffer(const unsigned char *bytes, std::size_t size, const disassembly_options &options,

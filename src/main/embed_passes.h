@@ -9,6 +9,7 @@
 #include "core/disasm_options.h"
 #include "core/macro.h"
 #include "core/pass_stream.h"
+#include "tessel/tessel.h"
 
 namespace tessel {
 
@@ -42,5 +43,9 @@ passes_outcome run_passes(const disasm_options &opts, const unsigned char *bytes
     delete s;
     return outcome;
 }
+
+// What the passes over the first `commands` commands of bytes tell of the
+// whole list, once they ended with a status of 0 or 1.
+listing_result listing_result_of(const passes_outcome &passes, const unsigned char *bytes, uint64_t commands);
 
 } // namespace tessel

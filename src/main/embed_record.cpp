@@ -110,12 +110,21 @@ void describe_args(const record &r, const shared_symbols *names, record_info *ou
     for (int32_t k = 0; k < n_args; ++k) {
         char *end = render_argument(r.options, rec, k, text.data());
         out->args.push_back({rec.arg[k], std::string(text.data(), end), rec.fmt[k] == fmt_invalid});
-        if (const address_formatter *f = address_formatter_of(rec.fmt[k]); f != nullptr)
-            out->references.push_back({rec.arg[k], kind_of(names, *r.options.ucode, rec.id, rec.arg[k], *f)});
+        if (reference_kind kind; argument_reference(names, r.options, rec, k, &kind))
+            out->references.push_back({rec.arg[k], kind});
     }
 }
 
 } // namespace
+
+bool argument_reference(const shared_symbols *names, const disasm_options &opts, const macro_rec &rec, int32_t k,
+                        reference_kind *kind)
+{
+    const address_formatter *f = address_formatter_of(rec.fmt[k]);
+    if (f != nullptr)
+        *kind = kind_of(names, *opts.ucode, rec.id, rec.arg[k], *f);
+    return f != nullptr;
+}
 
 reference_kind reference_of_object(uint8_t kind)
 {

@@ -70,6 +70,12 @@ const microcode *descriptor_of(microcode_kind kind);
 // points at.
 reference_kind reference_of_object(std::uint8_t kind);
 
+// Whether argument k of rec, disassembled with opts, is an address of
+// data; if so, *kind is what it points at, told by the objects of names
+// (null for none) where they hold it.
+bool argument_reference(const shared_symbols *names, const disasm_options &opts, const macro_rec &rec, std::int32_t k,
+                        reference_kind *kind);
+
 // Takes one more hold on the names (null: none).
 shared_symbols *hold(shared_symbols *s);
 

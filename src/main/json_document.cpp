@@ -20,11 +20,6 @@ namespace {
 constexpr size_t OUTPUT_BUFFER = 1 << 20;
 constexpr size_t OUTPUT_BLOCK = 1 << 17;
 
-// The text of a value on one line. A text that is not UTF-8, such as a
-// path of other bytes, has each bad byte replaced by U+FFFD: a document is
-// always JSON.
-std::string text_of(const json &value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
-
 json listing_options(const options &opts, const disasm_options &listing_opts)
 {
     json o = output_options(opts, listing_opts);
@@ -53,7 +48,7 @@ json output_options(const options &opts, const disasm_options &listing_opts)
     return o;
 }
 
-void document_begin(std::string *doc, const char *mode, const char *program, const disasm_options &listing_opts,
+void document_begin(json_stream *doc, const char *mode, const char *program, const disasm_options &listing_opts,
                     const json &opts)
 {
     json head = json::object();
@@ -63,22 +58,8 @@ void document_begin(std::string *doc, const char *mode, const char *program, con
     head["microcode"] = listing_opts.ucode->name;
     head["options"] = opts;
     // The head's members, without its closing brace: the document goes on.
-    *doc += text_of(head);
-    doc->back() = ',';
-}
-
-void document_member(std::string *doc, const char *key, const json &value, bool last)
-{
-    *doc += text_of(key);
-    *doc += ':';
-    *doc += text_of(value);
-    *doc += last ? "}\n" : ",";
-}
-
-void document_item(std::string *doc, const json &item, bool first)
-{
-    *doc += first ? "\n" : ",\n";
-    *doc += text_of(item);
+    doc->value(head);
+    doc->reopen();
 }
 
 int document_close(const char *program, output *out, int status)
@@ -90,38 +71,56 @@ int document_close(const char *program, output *out, int status)
     return -1;
 }
 
+namespace {
+
+// The document as it is made, and where it goes once it holds a block.
+struct listing_sink {
+    json_stream *doc;
+    output *out;
+};
+
+void flush_block(void *context)
+{
+    auto *sink = static_cast<listing_sink *>(context);
+    std::string_view held = sink->doc->held();
+    if (held.size() < OUTPUT_BLOCK)
+        return;
+    output_append(sink->out, held.data(), held.size());
+    sink->doc->take();
+}
+
+} // namespace
+
 int write_listing_json(const char *program, const options &opts, const disasm_options &listing_opts,
                        const vector &bytes, std::FILE *file)
 {
     listing_style style{listing_opts, nullptr, opts.offsets, opts.raw_words, opts.start_offset, opts.name};
-    listing_records records;
-    if (error e = listing_records_make(listing_opts, nullptr, bytes, &records); e != error::none) {
-        print_records_error(program, e);
-        return -1;
-    }
     output out;
     if (!output_open(&out, file, OUTPUT_BUFFER, OUTPUT_BLOCK)) {
         std::fprintf(stderr, "%s: out of memory\n", program);
         return -1;
     }
-    std::string doc;
+    // Room for a block and the record that ends it, kept from block to block.
+    json_stream doc(OUTPUT_BLOCK + 8 * max_record_length(style));
+    listing_sink sink{&doc, &out};
     document_begin(&doc, "listing", program, listing_opts, listing_options(opts, listing_opts));
-    doc += "\"records\":[";
-    record_info info;
-    std::string buffer;
-    std::size_t count = records.list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        document_item(&doc, record_json(style, records, i, bytes.begin, &info, &buffer), i == 0);
-        if (doc.size() >= OUTPUT_BLOCK) {
-            output_append(&out, doc.data(), doc.size());
-            doc.clear();
-        }
+    doc.raw("\"records\":[");
+    passes_outcome passes = write_records(&doc, style, nullptr, bytes, true, flush_block, &sink);
+    if (passes.status < 0) {
+        // Memory runs out before the first record; the passes stop early
+        // only by a fault of their own.
+        print_records_error(program, passes.status);
+        output_discard(&out);
+        return -1;
     }
-    doc += count != 0 ? "\n]," : "],";
-    document_member(&doc, "status", records.result.status, false);
-    document_member(&doc, "stopped_at", stopped_at_json(style, records.result), true);
-    output_append(&out, doc.data(), doc.size());
-    return document_close(program, &out, records.result.status);
+    listing_result result = listing_result_of(passes, bytes.begin, bytes.size / 8);
+    doc.raw(passes.covered != 0 ? "\n],\"status\":" : "],\"status\":");
+    doc.number(static_cast<uint32_t>(result.status));
+    doc.raw(",\"stopped_at\":");
+    doc.value(stopped_at_json(style, result));
+    doc.raw("}\n");
+    output_append(&out, doc.held().data(), doc.held().size());
+    return document_close(program, &out, result.status);
 }
 
 } // namespace tessel

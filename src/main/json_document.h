@@ -16,10 +16,12 @@ struct model_file;
 struct symbol_table;
 
 // Writes the document of the listing of bytes, loaded by the options, to
-// file; returns the listing's exit status: 0, 1 when the listing stopped
-// at a command it cannot read, or -1 after the diagnostic (out of memory,
-// or the document could not be written), which leaves nothing written by
-// an out-of-memory failure.
+// file, each record as soon as the passes make it; returns the listing's
+// exit status: 0, 1 when the listing stopped at a command it cannot read,
+// or -1 after the diagnostic (out of memory, which leaves nothing written,
+// or the document could not be written). Should the passes stop before the
+// end of the list, a fault of theirs, the document ends unfinished where
+// they stopped and the status is -1.
 int write_listing_json(const char *program, const options &opts, const disasm_options &listing_opts,
                        const vector &bytes, std::FILE *file);
 

@@ -38,26 +38,23 @@ json model_options(const options &opts, const disasm_options &listing_opts)
 }
 
 // The records of a list, listed as the file lists it: its offset in its
-// segment first, the references of the file in place of addresses.
-json list_records_json(const model_file &file, const symbol_table &references, shared_symbols *names,
-                       const model_object &o, std::string *buffer, error *e)
+// segment first, the references of the file in place of addresses. The
+// status of write_records.
+int32_t write_list_records(json_stream *doc, const model_file &file, const symbol_table &references,
+                           const shared_symbols *names, const model_object &o)
 {
     listing_style style = file.style;
     style.opts.symbols = &references;
     style.start_offset = static_cast<int32_t>(offset_of(o.address));
     const segment_bytes &s = file.mem->segments[segment_of(o.address)];
     vector bytes{1, o.size, o.size, const_cast<unsigned char *>(s.bytes + offset_of(o.address))};
-    listing_records records;
-    json items = json::array();
-    *e = listing_records_make(style.opts, names, bytes, &records);
-    record_info info;
-    for (std::size_t i = 0; i < records.list.size() && *e == error::none; ++i)
-        items.push_back(record_json(style, records, i, bytes.begin, &info, buffer));
-    return items;
+    return write_records(doc, style, names, bytes, false, nullptr, nullptr).status;
 }
 
-json object_json(const model_file &file, const symbol_table &references, shared_symbols *names, const model_object &o,
-                 std::string *buffer, error *e)
+// One object on a line of its own; the status of its list's records, 0
+// for an object that is no list.
+int32_t write_object(json_stream *doc, const model_file &file, const symbol_table &references,
+                     const shared_symbols *names, const model_object &o)
 {
     json item = json::object();
     item["kind"] = o.kind < OBJECT_KIND_COUNT ? OBJECT_KIND_NAMES[o.kind] : "";
@@ -71,11 +68,16 @@ json object_json(const model_file &file, const symbol_table &references, shared_
         // As the load's G_IM_FMT_ and G_IM_SIZ_ values give them.
         item["image"] = json{{"fmt", o.fmt}, {"siz", o.siz}, {"width", o.width}, {"height", o.height}};
     }
-    if (o.kind == OBJECT_DL) {
+    if (o.kind == OBJECT_DL)
         item["end"] = LIST_END_NAMES[o.end];
-        item["records"] = list_records_json(file, references, names, o, buffer, e);
-    }
-    return item;
+    doc->value(item);
+    if (o.kind != OBJECT_DL)
+        return 0;
+    doc->reopen();
+    doc->raw("\"records\":[");
+    int32_t status = write_list_records(doc, file, references, names, o);
+    doc->raw("]}");
+    return status;
 }
 
 } // namespace
@@ -99,20 +101,20 @@ int write_model_json(const char *program, const options &opts, const model_file 
 
     // Made whole before any of it is written, so that a failure writes
     // nothing.
-    std::string doc;
+    json_stream doc(OUTPUT_BLOCK);
     document_begin(&doc, "model", program, file.style.opts, model_options(opts, file.style.opts));
-    doc += "\"objects\":[";
+    doc.raw("\"objects\":[");
     int status = 0;
-    error e = error::none;
-    std::string buffer;
-    for (uint64_t i = 0; i < count && e == error::none; ++i) {
-        document_item(&doc, object_json(file, references, names, objects[i], &buffer, &e), i == 0);
+    int32_t records = 0;
+    for (uint64_t i = 0; i < count && records >= 0; ++i) {
+        doc.raw(i == 0 ? "\n" : ",\n");
+        records = write_object(&doc, file, references, names, objects[i]);
         if (objects[i].kind == OBJECT_DL && objects[i].end != LIST_ENDED)
             status = 1;
     }
     let_go(names);
-    if (e != error::none) {
-        print_records_error(program, e);
+    if (records < 0) {
+        print_records_error(program, records);
         return -1;
     }
     output out;
@@ -120,9 +122,10 @@ int write_model_json(const char *program, const options &opts, const model_file 
         std::fprintf(stderr, "%s: out of memory\n", program);
         return -1;
     }
-    doc += count != 0 ? "\n]," : "],";
-    document_member(&doc, "status", status, true);
-    output_append(&out, doc.data(), doc.size());
+    doc.raw(count != 0 ? "\n],\"status\":" : "],\"status\":");
+    doc.number(static_cast<uint32_t>(status));
+    doc.raw("}\n");
+    output_append(&out, doc.held().data(), doc.held().size());
     return document_close(program, &out, status);
 }
 
