@@ -109,7 +109,7 @@ sys.stdout.write(tessel.disassemble(open(sys.argv[2], "rb").read()).text(dynamic
 package_build()
 {
     cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DTESSEL_BUILD_TESTS=OFF -DTESSEL_WERROR=ON \
-        -DTESSEL_PACKAGE_BUILD=ON -DTESSEL_PNG=ON -DTESSEL_PYTHON=ON >/dev/null
+        -DTESSEL_PACKAGE_BUILD=ON -DTESSEL_PNG=ON -DTESSEL_JSON=ON -DTESSEL_PYTHON=ON >/dev/null
     cmake --build "$1" -j "$jobs" >/dev/null
     (cd "$1" && cpack -G DEB -B "$1/deb" >/dev/null)
 }

@@ -15,6 +15,8 @@
 
 namespace tessel {
 
+bool json_supported() { return true; }
+
 namespace {
 
 constexpr size_t OUTPUT_BUFFER = 1 << 20;

@@ -15,6 +15,10 @@ namespace tessel {
 struct model_file;
 struct symbol_table;
 
+// Whether this build writes JSON documents; without the JSON library the
+// programs refuse --json before anything is read or written.
+bool json_supported();
+
 // Writes the document of the listing of bytes, loaded by the options, to
 // file, each record as soon as the passes make it; returns the listing's
 // exit status: 0, 1 when the listing stopped at a command it cannot read,

@@ -9,6 +9,7 @@
 
 #include "core/microcode.h"
 #include "core/symbol_types.h"
+#include "main/json_document.h"
 #include "main/option_table.h"
 #include "main/usage.h"
 
@@ -262,7 +263,13 @@ int parse_options(const microcode &ucode, int argc, char **argv, options *opts)
     if (first_data < 0)
         return -1;
     opts->first_data = first_data;
-    return check_options(scan, argc, argv);
+    if (check_options(scan, argc, argv) != 0)
+        return -1;
+    if (opts->json && !json_supported()) {
+        std::fprintf(stderr, "%s: --json: this build of tessel has no JSON support\n", program);
+        return -1;
+    }
+    return 0;
 }
 
 void options_free(options *opts)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_case.h"
+#include "main/json_document.h"
 
 namespace tessel::test {
 namespace {
@@ -284,6 +285,24 @@ TEST(front_end_output, LongDynamicTextPrintsWhole)
                          "/* 00000008: 02000000 00000001 */ *(" + first + ") = " + R2_TEXT + ";\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
+}
+
+// A build without the JSON library refuses --json once the options are
+// read, before any input, in both modes.
+TEST(front_end_json, ABuildWithoutJsonRefusesIt)
+{
+    if (json_supported())
+        GTEST_SKIP() << "built with JSON support";
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--json", "-d", "B8000000", "00000000"},
+          std::vector<std::string>{"--json", "--segment", "6=/nonexistent", "--follow", "0x06000000"}}) {
+        process_setup setup;
+        setup.args = args;
+        process_result r = run_process(TESSEL_BIN, setup);
+        EXPECT_EQ(r.status, 255);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, message("--json: this build of tessel has no JSON support"));
+    }
 }
 
 } // namespace

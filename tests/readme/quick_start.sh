@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's quick start, first line: run as it is written in a scratch
-# copy of the source tree, with GoogleTest hidden from CMake, it must build
-# the programs and print the sample's listing. Then a configure that asks
+# copy of the source tree, with GoogleTest and the optional libraries (the
+# JSON library, libpng, pybind11) hidden from CMake as on a fresh machine,
+# it must build the programs and print the sample's listing. Then a configure that asks
 # for the tests without GoogleTest must stop with one message that names
 # the package to install and the option that turns the tests off.
 # Arguments: README, the source tree, the C++ and the C compiler, a work
@@ -35,7 +36,9 @@ else
 fi
 [ -f "$work/tree/CMakeLists.txt" ] || fail "the scratch copy has no CMakeLists.txt"
 
-line=${first/"cmake -S . -B build "/"cmake -S . -B build -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON "}
+hidden="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_nlohmann_json=ON"
+hidden+=" -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_pybind11=ON"
+line=${first/"cmake -S . -B build "/"cmake -S . -B build $hidden "}
 status=0
 output=$(cd "$work/tree" && CXX=$cxx CC=$cc bash -c "$line" 2>"$work/stderr") || status=$?
 [ "$status" -eq 0 ] || fail "the first line exited with $status: $(tail -n 20 "$work/stderr")"
