@@ -202,11 +202,13 @@ int write_with_pictures(const char *program, const model_file &file, const symbo
     return status;
 }
 
-// The model is built in a few large arrays, each freed before the next
-// is made (the uses before the objects, the objects before the names):
-// freed memory is kept for the next one, where a new mapping would be
-// faulted in again a page at a time. The program ends soon after, so
-// nothing is given back early.
+// The model is built through a few large arrays, each freed once the
+// next is made from it (the uses sorted into the objects, the objects into
+// the references): the memory freed is kept for the next array, where a
+// new mapping of it would fault in again a page at a time. The program
+// ends soon after, so nothing is given back early. A call made in this
+// program's own process: the embedding interface leaves its caller's
+// allocator as it is.
 void keep_freed_memory()
 {
 #if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
