@@ -2,6 +2,10 @@
 // written, so that the file is written whole or not at all.
 #include "main/model_run.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -198,11 +202,27 @@ int write_with_pictures(const char *program, const model_file &file, const symbo
     return status;
 }
 
+// The model is built through a few large arrays, each freed once the
+// next is made from it (the uses sorted into the objects, the objects into
+// the references): the memory freed is kept for the next array, where a
+// new mapping of it would fault in again a page at a time. The program
+// ends soon after, so nothing is given back early. A call made in this
+// program's own process: the embedding interface leaves its caller's
+// allocator as it is.
+void keep_freed_memory()
+{
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 } // namespace
 
 int run_model(const char *program, const options &opts, const disasm_options &listing_opts, const vector &user_symbols,
               const run_settings &settings)
 {
+    keep_freed_memory();
     segment_storage storage;
     for (vector &v : storage.bytes)
         vector_init(&v, 1);
