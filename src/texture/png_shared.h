@@ -13,12 +13,6 @@
 
 namespace tessel {
 
-// The longest side of a picture either way, and the most pixels: a
-// picture's header alone could ask for gigabytes, and no texture is near
-// 4096 x 4096.
-inline constexpr uint32_t MAX_PICTURE_SIDE = 65536;
-inline constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t{1} << 24;
-
 struct png_failure {
     const char *path;
     texture_error *error;
@@ -41,10 +35,14 @@ struct png_failure {
 [[gnu::format(printf, 2, 3)]] [[noreturn]] inline void png_fail(png_structp png, const char *format, ...)
 {
     auto *failure = static_cast<png_failure *>(png_get_error_ptr(png));
-    int n = std::snprintf(failure->error->message, sizeof failure->error->message, "%s: ", failure->path);
+    // A path as long as the message leaves no room for the rest: the text
+    // is cut where the message ends.
+    size_t room = sizeof failure->error->message;
+    int n = std::snprintf(failure->error->message, room, "%s: ", failure->path);
+    size_t used = n < 0 ? 0 : static_cast<size_t>(n) < room ? static_cast<size_t>(n) : room - 1;
     std::va_list args;
     va_start(args, format);
-    std::vsnprintf(failure->error->message + n, sizeof failure->error->message - static_cast<size_t>(n), format, args);
+    std::vsnprintf(failure->error->message + used, room - used, format, args);
     va_end(args);
     failure->said = true;
     png_error(png, "");

@@ -408,6 +408,24 @@ TEST(TexturePng, FilesThatCannotBeReadOrWritten)
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// A path as long as the message or longer: the message is the path cut
+// where the message ends, and nothing beyond it is written.
+TEST(TexturePng, AMessageAboutALongPathIsCutAtItsEnd)
+{
+    scratch_dir dir;
+    std::string folder = dir.path;
+    for (int k = 0; k < 4; ++k) {
+        folder += "/" + std::string(200, 'd');
+        std::filesystem::create_directory(folder);
+    }
+    std::string path = folder + "/huge.png";
+    test::write_file(path, picture_header(65536, 65536));
+    png_texture t;
+    texture_error error{};
+    EXPECT_EQ(read_png(path.c_str(), TEXTURE_I8, nullptr, &t, &error), -1);
+    EXPECT_EQ(std::string(error.message), path.substr(0, sizeof error.message - 1));
+}
+
 TEST(TexturePng, PalettePicturesAreRgba16OrIa16ByTheirColours)
 {
     scratch_dir dir;
