@@ -1,8 +1,7 @@
 // The pictures of a model's textures and palettes: the plan of each, and
-// its two files written under temporary names, then renamed.
+// its two files written under temporary names in a private folder, then renamed.
 #include "main/model_pictures.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,9 +16,6 @@
 namespace tessel {
 
 namespace {
-
-// The largest width or height of a picture.
-constexpr uint32_t MAX_PICTURE_SIDE = 65536;
 
 constexpr uint32_t TEXTURE_LUT_IA16 = 3;
 constexpr uint32_t COLOR_BYTES = 2;
@@ -37,7 +33,7 @@ picture_plan plan_palette(const model_object &o)
 {
     if (o.size % COLOR_BYTES != 0)
         return fault(PICTURE_ODD_COLORS);
-    if (o.size / COLOR_BYTES > MAX_PICTURE_SIDE)
+    if (!picture_fits(o.size / COLOR_BYTES, 1))
         return fault(PICTURE_TOO_LARGE);
     texture_format format = o.texture_lut == TEXTURE_LUT_IA16 ? TEXTURE_IA16 : TEXTURE_RGBA16;
     return {PICTURE_OK, format, o.size / COLOR_BYTES, 1};
@@ -65,7 +61,7 @@ picture_plan plan_texture(const model_file &file, const model_object &o)
     } else if (height % 2 != 0 && (object_bytes(file, o)[o.size - 1] & 0x0F) != 0) {
         return fault(PICTURE_LOOSE_BITS);
     }
-    if (shape.width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
+    if (!picture_fits(shape.width, height))
         return fault(PICTURE_TOO_LARGE);
     return {PICTURE_OK, format, shape.width, static_cast<uint32_t>(height)};
 }
@@ -98,7 +94,8 @@ int no_picture_text(const model_object &o, const picture_plan &plan, char *text,
         n = std::snprintf(text, size, "%s%u bytes are no whole count of colours\n", head, o.size);
         break;
     case PICTURE_TOO_LARGE:
-        n = std::snprintf(text, size, "%sa picture is at most %u texels wide and high\n", head, MAX_PICTURE_SIDE);
+        n = std::snprintf(text, size, "%sa picture is at most %u texels wide and high, and %llu texels in all\n", head,
+                          MAX_PICTURE_SIDE, static_cast<unsigned long long>(MAX_PICTURE_PIXELS));
         break;
     case PICTURE_LOOSE_BITS:
         n = std::snprintf(text, size, "%sthe half byte after its last texel is not 0\n", head);
@@ -128,40 +125,49 @@ char *file_path(const char *folder, const char *name, texture_format format, con
     return path;
 }
 
-// Creates an empty file beside path under a name no file has, and adds
-// both to the list; the temporary name, or null with errno set.
+// The private folder of the temporary files, made beside the first file
+// staged (every file goes into one folder): no one but this process can
+// put a name into it, so no temporary file can be swapped for a link to
+// another file between its naming and its writing. 0, or -1 with errno
+// set.
+int make_staging(const char *path, picture_files *files)
+{
+    if (files->staging != nullptr)
+        return 0;
+    int folder = static_cast<int>(std::strrchr(path, '/') - path);
+    size_t size = static_cast<size_t>(folder) + sizeof "/.tessel-XXXXXX";
+    char *staging = static_cast<char *>(std::malloc(size));
+    if (staging == nullptr) {
+        errno = ENOMEM;
+        return -1;
+    }
+    std::snprintf(staging, size, "%.*s/.tessel-XXXXXX", folder, path);
+    if (mkdtemp(staging) == nullptr) {
+        std::free(staging);
+        return -1;
+    }
+    files->staging = staging;
+    return 0;
+}
+
+// The temporary name of path in the private folder, added to the list
+// with path; null with errno set.
 const char *create_temporary(const char *path, picture_files *files)
 {
-    size_t size = std::strlen(path) + 48;
-    char *temporary = static_cast<char *>(std::malloc(size));
-    if (temporary == nullptr) {
-        errno = ENOMEM;
+    if (make_staging(path, files) != 0)
         return nullptr;
-    }
-    const char *slash = std::strrchr(path, '/');
-    int folder = static_cast<int>(slash - path);
-    for (unsigned attempt = 0;; ++attempt) {
-        std::snprintf(temporary, size, "%.*s/.%s.%ld-%u.part", folder, path, slash + 1, static_cast<long>(getpid()),
-                      attempt);
-        int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd >= 0) {
-            close(fd);
-            break;
-        }
-        if (errno != EEXIST || attempt == 1000) {
-            std::free(temporary);
-            return nullptr;
-        }
-    }
-    char *name = static_cast<char *>(std::malloc(std::strlen(path) + 1));
+    const char *base = std::strrchr(path, '/');
+    size_t size = std::strlen(files->staging) + std::strlen(base) + 1;
+    auto *temporary = static_cast<char *>(std::malloc(size));
+    auto *name = static_cast<char *>(std::malloc(std::strlen(path) + 1));
     staged_file staged{temporary, name};
-    if (name == nullptr || vector_push_back(&files->staged, 1, &staged) == nullptr) {
-        unlink(temporary);
+    if (temporary == nullptr || name == nullptr || vector_push_back(&files->staged, 1, &staged) == nullptr) {
         std::free(temporary);
         std::free(name);
         errno = ENOMEM;
         return nullptr;
     }
+    std::snprintf(temporary, size, "%s%s", files->staging, base);
     std::strcpy(name, path);
     return temporary;
 }
@@ -359,6 +365,18 @@ void free_list(picture_files *files)
         std::free(folders[i]);
     vector_free(&files->staged);
     vector_free(&files->folders);
+    std::free(files->staging);
+    files->staging = nullptr;
+}
+
+// Removes the temporary files from the index on, and their folder.
+void remove_temporaries(picture_files *files, uint64_t from)
+{
+    staged_file *staged = staged_begin(*files);
+    for (uint64_t i = from; i < files->staged.size; ++i)
+        unlink(staged[i].temporary);
+    if (files->staging != nullptr)
+        rmdir(files->staging);
 }
 
 } // namespace
@@ -367,6 +385,7 @@ void picture_files_init(picture_files *files)
 {
     vector_init(&files->staged, sizeof(staged_file));
     vector_init(&files->folders, sizeof(char *));
+    files->staging = nullptr;
 }
 
 int stage_pictures(const char *program, const model_file &file, picture_files *files)
@@ -387,19 +406,17 @@ int commit_pictures(const char *program, picture_files *files)
     for (uint64_t i = 0; i < files->staged.size; ++i) {
         if (std::rename(staged[i].temporary, staged[i].path) != 0) {
             report_errno(program, staged[i].path);
-            for (uint64_t k = i; k < files->staged.size; ++k)
-                unlink(staged[k].temporary);
+            remove_temporaries(files, i);
             return -1;
         }
     }
+    remove_temporaries(files, files->staged.size);
     return 0;
 }
 
 void discard_pictures(picture_files *files)
 {
-    staged_file *staged = staged_begin(*files);
-    for (uint64_t i = 0; i < files->staged.size; ++i)
-        unlink(staged[i].temporary);
+    remove_temporaries(files, 0);
     auto *folders = reinterpret_cast<char **>(files->folders.begin);
     for (uint64_t i = files->folders.size; i-- > 0;)
         rmdir(folders[i]);

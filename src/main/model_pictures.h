@@ -47,6 +47,7 @@ int no_picture_text(const model_object &o, const picture_plan &plan, char *text,
 struct picture_files {
     vector staged;  // staged_file: each file under its temporary name
     vector folders; // char *: the folders made, outermost first
+    char *staging;  // the private folder of the temporary files, once made
 };
 
 void picture_files_init(picture_files *files);

@@ -122,6 +122,11 @@ int read_texture_bytes(const texture_job &job, uint64_t size, unsigned char **by
 
 int decode(const texture_job &job, const texture_palette *palette)
 {
+    // A picture that cannot be written is refused before its bytes are read.
+    if (!picture_fits(job.width, job.height))
+        return texture_failure(
+            "%s: a picture of %u x %u pixels: each side must be 1 to %u, and the pixels at most %llu", job.out,
+            job.width, job.height, MAX_PICTURE_SIDE, static_cast<unsigned long long>(MAX_PICTURE_PIXELS));
     uint64_t size = texture_byte_size(job.format, job.width, job.height);
     unsigned char *bytes = nullptr;
     int status = read_texture_bytes(job, size, &bytes);

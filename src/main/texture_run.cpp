@@ -14,7 +14,6 @@ namespace tessel {
 namespace {
 
 constexpr int FAILED = 255;
-constexpr uint32_t MAX_SIDE = 65536;
 
 // The options as given.
 struct texture_args {
@@ -77,9 +76,9 @@ int scan_args(int argc, char **argv, texture_args *args)
 int read_side(const char *option, const char *text, uint32_t *side)
 {
     uint64_t value = 0;
-    if (!parse_bounded(text, MAX_SIDE, &value) || value == 0)
+    if (!parse_bounded(text, MAX_PICTURE_SIDE, &value) || value == 0)
         return texture_failure("bad %s given for %s: %s (1 to %u)", option[1] == 'w' ? "width" : "height", option, text,
-                               MAX_SIDE);
+                               MAX_PICTURE_SIDE);
     *side = static_cast<uint32_t>(value);
     return 0;
 }

@@ -123,8 +123,7 @@ int check_indices(const char *path, const picture_out &picture, texture_error *e
 int check_write_arguments(const char *path, uint32_t width, uint32_t height, const texture_palette *palette,
                           texture_error *error)
 {
-    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
-        uint64_t{width} * height > MAX_PICTURE_PIXELS) {
+    if (!picture_fits(width, height)) {
         std::snprintf(error->message, sizeof error->message,
                       "%s: a picture of %u x %u pixels: each side must be 1 to %u, and the pixels at most %llu", path,
                       width, height, MAX_PICTURE_SIDE, static_cast<unsigned long long>(MAX_PICTURE_PIXELS));

@@ -84,6 +84,19 @@ void palette_color(const texture_palette &palette, uint32_t index, unsigned char
 // name and without a line feed, such as "picture.png: not a PNG file" or
 // "picture.png: the pixel at 3, 0 (red 1, green 0, blue 0, alpha 255) is
 // no rgba16 texel".
+// The longest side of a picture either way, and the most pixels: a
+// picture's header alone could ask for gigabytes, and no texture is near
+// 4096 x 4096.
+inline constexpr uint32_t MAX_PICTURE_SIDE = 65536;
+inline constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t{1} << 24;
+
+// Whether a picture of width x height is one that write_png writes.
+constexpr bool picture_fits(uint64_t width, uint64_t height)
+{
+    return width != 0 && height != 0 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+           width * height <= MAX_PICTURE_PIXELS;
+}
+
 struct texture_error {
     char message[512];
 };

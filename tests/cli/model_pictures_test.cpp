@@ -33,6 +33,9 @@ const plan_case cases[] = {
     {"yuv", OBJECT_TEXTURE, 1, 2, 8, 2, 32, 0, 0, {PICTURE_NO_FORMAT, TEXTURE_RGBA16, 0, 0}},
     {"ci16", OBJECT_TEXTURE, 2, 2, 8, 2, 32, 0, 0, {PICTURE_NO_FORMAT, TEXTURE_RGBA16, 0, 0}},
     {"too wide", OBJECT_TEXTURE, 4, 1, 70000, 1, 70000, 0, 0, {PICTURE_TOO_LARGE, TEXTURE_RGBA16, 0, 0}},
+    // 1024 x 16385 texels: each side fits, the pixels do not.
+    {"too many pixels", OBJECT_TEXTURE, 4, 1, 1024, 8, 1024 * 16385, 0, 0, {PICTURE_TOO_LARGE, TEXTURE_RGBA16, 0, 0}},
+    {"as many pixels as fit", OBJECT_TEXTURE, 4, 1, 1024, 8, 1024 * 16384, 0, 0, {PICTURE_OK, TEXTURE_I8, 1024, 16384}},
     {"palette", OBJECT_PALETTE, 0, 2, 16, 1, 32, 2, 0, {PICTURE_OK, TEXTURE_RGBA16, 16, 1}},
     {"palette under IA16", OBJECT_PALETTE, 0, 2, 16, 1, 32, 3, 0, {PICTURE_OK, TEXTURE_IA16, 16, 1}},
     {"palette sized by a symbol", OBJECT_PALETTE, 0, 2, 16, 1, 64, 0, 0, {PICTURE_OK, TEXTURE_RGBA16, 32, 1}},

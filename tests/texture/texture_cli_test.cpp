@@ -168,6 +168,10 @@ TEST_F(TextureCli, EveryRefusalIsOneLineAndStatus255)
         {"a height that is no number",
          {"-d", "i8", "-w", "1", "-h", "4x", "@a", "@b"},
          "bad height given for -h: 4x (1 to 65536)"},
+        // Refused before a byte of its input is read: /dev/zero never ends.
+        {"more pixels than a picture holds",
+         {"-d", "rgba32", "-w", "65536", "-h", "65536", "/dev/zero", "@b"},
+         "@b: a picture of 65536 x 65536 pixels: each side must be 1 to 65536, and the pixels at most 16777216"},
         {"-p for a format without a palette",
          {"-e", "rgba16", "-p", "@pal.png", "@a", "@b"},
          "-p goes with ci4 and ci8, not rgba16"},
