@@ -62,6 +62,9 @@ struct walker {
     hash_index state_index;
     uint32_t last_state;  // the state kept or found last
     hash_index use_index; // the uses of data found, each once
+    vector unfollowed;    // uint32_t: the addresses in segments not given, each once
+    hash_index unfollowed_index;
+    bool out_of_memory; // set where a walk step cannot say so itself
 };
 
 // The high bits of the product mixed into the low ones, which pick the
@@ -272,14 +275,40 @@ walk_status leave(walker *w, bool by_branch)
     return status;
 }
 
+struct unfollowed_key {
+    const walker *w;
+    uint32_t address;
+};
+
+bool is_unfollowed(const void *context, uint32_t item)
+{
+    const auto *key = static_cast<const unfollowed_key *>(context);
+    return *static_cast<const uint32_t *>(vector_at(&key->w->unfollowed, item)) == key->address;
+}
+
+// Counts an address in a segment not given, once however often the walk
+// meets it.
+void count_unfollowed(walker *w, uint32_t address)
+{
+    unfollowed_key key{w, address};
+    bool found;
+    if (hash_index_find_or_add(&w->unfollowed_index, hash_address(address), {is_unfollowed, &key},
+                               static_cast<uint32_t>(w->unfollowed.size), &found) < 0 ||
+        (!found && vector_push_back(&w->unfollowed, 1, &address) == nullptr)) {
+        w->out_of_memory = true;
+        return;
+    }
+    if (!found)
+        ++w->result->not_followed[segment_of(address)];
+}
+
 // Counts an address that was not followed, or notes where its top byte
 // leads.
 bool resolve_use(walker *w, uint32_t address, location *at)
 {
     if (!resolve(*w->mem, w->state.segments, address, at)) {
-        int n = segment_of(address);
-        if (w->state.segments.base[n].segment < 0)
-            ++w->result->not_followed[n];
+        if (w->state.segments.base[segment_of(address)].segment < 0)
+            count_unfollowed(w, address);
         return false;
     }
     address_alias &alias = w->result->aliases[address >> 24];
@@ -389,6 +418,8 @@ walk_status step(walker *w, const macro_rec &rec)
         else
             status = enter(w, at, rule->flow == FLOW_CONDITIONAL);
     }
+    if (w->out_of_memory)
+        return WALK_OUT_OF_MEMORY;
     apply_state_change(*w->mem, rec, &w->state);
     return status;
 }
@@ -435,6 +466,8 @@ void walker_free(walker *w)
     vector_free(&w->states);
     hash_index_free(&w->state_index);
     hash_index_free(&w->use_index);
+    vector_free(&w->unfollowed);
+    hash_index_free(&w->unfollowed_index);
 }
 
 } // namespace
@@ -455,7 +488,7 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, false};
     for (int n = 0; n < SEGMENT_COUNT; ++n)
         result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
@@ -466,6 +499,8 @@ walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t coun
     hash_index_init(&w.visit_index);
     hash_index_init(&w.state_index);
     hash_index_init(&w.use_index);
+    vector_init(&w.unfollowed, sizeof(uint32_t));
+    hash_index_init(&w.unfollowed_index);
     walk_status status = WALK_DONE;
     for (uint32_t i = 0; i < count && status == WALK_DONE; ++i) {
         walk_state_init(&w.state, mem);

@@ -64,7 +64,8 @@ enum walk_status {
 
 struct walk_result {
     vector objects; // found_object, in the order first met
-    // Per segment not given, the addresses in it that were not followed.
+    // Per segment not given, the addresses in it that were not followed,
+    // each counted once however often the walk met it.
     uint64_t not_followed[SEGMENT_COUNT];
     address_alias aliases[256];            // by the top byte of an address
     uint64_t commands;                     // walked in all

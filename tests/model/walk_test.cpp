@@ -255,6 +255,19 @@ TEST(Walk, AddressesInSegmentsNotGivenAreCountedNotFollowed)
     EXPECT_EQ(w.result.not_followed[9], 0u);
 }
 
+// An address is counted once however often the walk meets it: twice in one
+// list, and again when a list is walked once more under another state.
+TEST(Walk, AnAddressNotFollowedIsCountedOnce)
+{
+    model_image seg(0x200);
+    seg.list(0, {display_list(0x06000100), set_geometry_mode(0x4), display_list(0x06000100), end_display_list()})
+        .list(0x100,
+              {vertex(0x05000000, 1, 0), vertex(0x05000000, 1, 0), vertex(0x05000010, 1, 0), end_display_list()});
+    walked w = walk(memory_of({{6, &seg}}), {0x06000000});
+    ASSERT_EQ(w.status, WALK_DONE);
+    EXPECT_EQ(w.result.not_followed[5], 2u);
+}
+
 TEST(Walk, KSeg0AddressesFallInSegmentZero)
 {
     model_image ram(0x1000);
