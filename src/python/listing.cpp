@@ -39,7 +39,7 @@ py::str listing_text(const listing_data &listing, const std::optional<std::strin
     // A zero character would end the text early, as no argument of the
     // programs can hold one.
     if (name && name->find('\0') != std::string::npos)
-        raise(fault::usage, "bad name for --name: " + *name);
+        raise(fault::usage, "bad name for --name: " + py::repr(py::str(*name)).cast<std::string>());
     if (dynamic && dynamic->find('\0') != std::string::npos)
         raise(fault::usage, "the dynamic text holds a zero character");
     const char *name_text = name ? name->c_str() : nullptr;

@@ -72,11 +72,14 @@ std::vector<model_segment> segments_of(const py::dict &segments, model_data *dat
     for (auto item : segments) {
         if (!py::isinstance<py::int_>(item.first))
             throw py::type_error("a segment number must be an int");
-        int number = item.first.cast<int>();
-        if (number < 0 || number > 15)
-            raise(fault::model, "bad segment given for --segment: " + std::to_string(number));
+        // Any int is a key: one beyond a C int is out of range, not a fault of
+        // the conversion.
+        int overflow = 0;
+        long long number = PyLong_AsLongLongAndOverflow(item.first.ptr(), &overflow);
+        if (overflow != 0 || number < 0 || number > 15)
+            raise(fault::model, "bad segment given for --segment: " + py::str(item.first).cast<std::string>());
         data->bytes.emplace_back(item.second);
-        list.push_back({number, data->bytes.back().data(), data->bytes.back().size()});
+        list.push_back({static_cast<int>(number), data->bytes.back().data(), data->bytes.back().size()});
     }
     return list;
 }

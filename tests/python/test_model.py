@@ -78,6 +78,10 @@ def test_bad_segment_and_microcode():
     with pytest.raises(tessel.ModelError) as caught:
         tessel.model({16: SEGMENT}, [0x05000000])
     assert str(caught.value) == "bad segment given for --segment: 16"
+    for number in (-1, 2**70):
+        with pytest.raises(tessel.ModelError) as caught:
+            tessel.model({number: SEGMENT}, [0x05000000])
+        assert str(caught.value) == f"bad segment given for --segment: {number}"
     with pytest.raises(tessel.UsageError):
         tessel.model({5: SEGMENT}, [0x05000000], "f3dex3")
     assert isinstance(caught.value, tessel.Error)
