@@ -65,6 +65,9 @@ struct walker {
     vector unfollowed;    // uint32_t: the addresses in segments not given, each once
     hash_index unfollowed_index;
     bool out_of_memory; // set where a walk step cannot say so itself
+    // Per identity, whether a record of it points at something or changes
+    // the state: most records do neither, and the walk passes them by.
+    bool acts[MACRO_COUNT];
 };
 
 // The high bits of the product mixed into the low ones, which pick the
@@ -441,12 +444,10 @@ walk_status run(walker *w)
         f->last_id = next->id;
         // A record that walks a list may move the frames, and the record
         // with them: it is copied first.
+        if (next->id >= MACRO_COUNT || !w->acts[next->id])
+            continue;
         macro_rec copy;
         const object_rule *rule = object_rule_of(*w->settings->listing.ucode, next->id);
-        // Most records point at nothing and change nothing: step has
-        // nothing to do with them.
-        if (rule == nullptr && !changes_state(next->id))
-            continue;
         if (rule != nullptr && rule->flow != FLOW_NONE)
             next = static_cast<const macro_rec *>(std::memcpy(&copy, next, sizeof copy));
         walk_status status = step(w, *next);
@@ -488,7 +489,9 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, false};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, false, {}};
+    for (uint32_t id = 0; id < MACRO_COUNT; ++id)
+        w.acts[id] = object_rule_of(*settings.listing.ucode, id) != nullptr || changes_state(id);
     for (int n = 0; n < SEGMENT_COUNT; ++n)
         result->segment_sizes[n] = mem.segments[n].size;
     vector_init(&w.frames, sizeof(frame));
