@@ -3,6 +3,7 @@
 // is decoded), for F3DEX, Fast3D or F3DEX2, or a ROM image with an F3DEX
 // display list at an offset that ends early. Deterministic for a given
 // seed.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -265,17 +266,31 @@ bool write_symbols(const char *path, size_t count)
 
 } // namespace
 
+// Where the data of a generated model lie in segment 5, and whether its
+// lists share their vertices.
+struct model_layout {
+    uint32_t vertices, textures, matrices;
+    bool own_vertices; // each list its own 32 vertices, else one of 4096 arrays
+};
+
+// The two layouts: 4096 vertex arrays that the lists pick at random, so
+// that the file is mostly list text; or, as a model's meshes draw, each
+// list with vertices of its own, after the textures and matrices.
+constexpr uint32_t MODEL_DATA = 0x05000000;
+constexpr model_layout SHARED_VERTICES = {MODEL_DATA, MODEL_DATA + 0x200000, MODEL_DATA + 0x400000, false};
+constexpr model_layout OWN_VERTICES = {MODEL_DATA + 0x100000, MODEL_DATA, MODEL_DATA + 0x80000, true};
+
 // A model of about `commands` commands in two segments: in segment 6 an
 // entry list that calls lists of 32 commands each (a matrix, a vertex load,
 // triangles, now and then a texture load), and in segment 5 the data they
-// point at, random bytes: 4096 vertex arrays of 32 vertices, 256 textures of
+// point at, random bytes: the vertex arrays of the layout, 256 textures of
 // 32 x 32 16-bit texels and 256 matrices. With flat_path, also the same
 // lists as one list for the plain listing: their commands in address
 // order, each end command but the last left out.
-bool write_model(size_t commands, uint64_t seed, const char *lists_path, const char *data_path, const char *flat_path)
+bool write_model(size_t commands, uint64_t seed, const model_layout &layout, const char *lists_path,
+                 const char *data_path, const char *flat_path)
 {
-    constexpr uint32_t LISTS = 0x06000000, DATA = 0x05000000, VERTICES = DATA, TEXTURES = DATA + 0x200000,
-                       MATRICES = DATA + 0x400000;
+    constexpr uint32_t LISTS = 0x06000000;
     rng r{seed};
     size_t count = commands / 32 + 1;
     uint32_t first = LISTS + static_cast<uint32_t>(8 * (count + 1));
@@ -283,12 +298,13 @@ bool write_model(size_t commands, uint64_t seed, const char *lists_path, const c
     for (size_t i = 0; i < count; ++i) {
         uint32_t at = first + static_cast<uint32_t>(8 * bodies.size());
         entry.push_back(display_list(at));
-        bodies.push_back(matrix(MATRICES + 64 * static_cast<uint32_t>(r.next() % 256), 0));
-        bodies.push_back(vertex(VERTICES + 512 * static_cast<uint32_t>(r.next() % 4096), 32, 0));
+        bodies.push_back(matrix(layout.matrices + 64 * static_cast<uint32_t>(r.next() % 256), 0));
+        uint32_t vertices = static_cast<uint32_t>(layout.own_vertices ? i : r.next() % 4096);
+        bodies.push_back(vertex(layout.vertices + 512 * vertices, 32, 0));
         size_t triangles = 29;
         if (i % 8 == 0) {
             texture_load t;
-            t.timg = TEXTURES + 2048 * static_cast<uint32_t>(r.next() % 256);
+            t.timg = layout.textures + 2048 * static_cast<uint32_t>(r.next() % 256);
             for (command c : block_load_run(t))
                 bodies.push_back(c);
             triangles -= 7;
@@ -300,7 +316,9 @@ bool write_model(size_t commands, uint64_t seed, const char *lists_path, const c
     entry.push_back(end_display_list());
     for (command c : bodies)
         entry.push_back(c);
-    std::vector<unsigned char> data(MATRICES - DATA + 256 * 64);
+    uint32_t data_end = std::max({layout.vertices + 512 * static_cast<uint32_t>(layout.own_vertices ? count : 4096),
+                                  layout.textures + 256 * 2048, layout.matrices + 256 * 64});
+    std::vector<unsigned char> data(data_end - MODEL_DATA);
     for (auto &byte : data)
         byte = static_cast<unsigned char>(r.next());
     command_list flat;
@@ -314,9 +332,10 @@ bool write_model(size_t commands, uint64_t seed, const char *lists_path, const c
 
 int main(int argc, char **argv)
 {
-    if (argc >= 6 && std::strcmp(argv[1], "model") == 0)
-        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), argv[4], argv[5],
-                           argc >= 7 ? argv[6] : nullptr)
+    bool own = argc >= 2 && std::strcmp(argv[1], "model-own-vertices") == 0;
+    if (argc >= 6 && (own || std::strcmp(argv[1], "model") == 0))
+        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0),
+                           own ? OWN_VERTICES : SHARED_VERTICES, argv[4], argv[5], argc >= 7 ? argv[6] : nullptr)
                    ? 0
                    : 1;
     if (argc >= 4 && std::strcmp(argv[1], "symbols") == 0)
@@ -356,7 +375,9 @@ int main(int argc, char **argv)
                  "       %s list-f3dex2 <commands> <seed> <out>\n"
                  "       %s rom <bytes> <seed> <out> <offset> <commands>\n"
                  "       %s symbols <count> <out>\n"
-                 "       %s model <commands> <seed> <out: segment 6> <out: segment 5> [<out: the lists as one>]\n",
-                 argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
+                 "       %s model <commands> <seed> <out: segment 6> <out: segment 5> [<out: the lists as one>]\n"
+                 "       %s model-own-vertices <commands> <seed> <out: segment 6> <out: segment 5> [<out: the lists "
+                 "as one>]\n",
+                 argv[0], argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

@@ -274,6 +274,11 @@ int main(int argc, char **argv)
     check(
         run_once({generate, "model", std::to_string(model_commands), "1", model_lists, model_data, model_flat}).status,
         "generating the model image");
+    std::string own_lists = work + "/own_lists.bin", own_data = work + "/own_data.bin",
+                own_flat = work + "/own_flat.bin";
+    check(run_once({generate, "model-own-vertices", std::to_string(model_commands), "1", own_lists, own_data, own_flat})
+              .status,
+          "generating the model image whose lists have vertices of their own");
 
     std::vector<std::string> hex_cmd = {tessel, "-d"};
     for (auto &arg : hex_arguments(mixed, 50000, 131070))
@@ -344,16 +349,28 @@ int main(int argc, char **argv)
             run_case(c, reps);
     // The model mode against the plain listing of the same lists, per byte
     // of output: the model's file holds its data beside the lists.
-    const per_byte_case model_case{
-        "10 model image, model mode",
-        file_size(model_lists) / 8,
-        {tessel, "--segment", "6=" + model_lists, "--segment", "5=" + model_data, "--follow", "0x06000000"},
-        {tessel, "-f", model_flat},
-        "model mode",
-        "plain listing of the same lists",
-        1.0};
-    if (wanted(model_case.name))
-        run_per_byte_case(model_case, reps, work);
+    // In the first image the lists share 4096 vertex arrays, so that the
+    // file is mostly list text; in the second each list draws vertices of
+    // its own, as a model's meshes do.
+    const per_byte_case model_cases[] = {
+        {"10 model image, model mode",
+         file_size(model_lists) / 8,
+         {tessel, "--segment", "6=" + model_lists, "--segment", "5=" + model_data, "--follow", "0x06000000"},
+         {tessel, "-f", model_flat},
+         "model mode",
+         "plain listing of the same lists",
+         1.0},
+        {"11 model, lists' own vertices",
+         file_size(own_lists) / 8,
+         {tessel, "--segment", "6=" + own_lists, "--segment", "5=" + own_data, "--follow", "0x06000000"},
+         {tessel, "-f", own_flat},
+         "model mode",
+         "plain listing of the same lists",
+         1.0},
+    };
+    for (const auto &c : model_cases)
+        if (wanted(c.name))
+            run_per_byte_case(c, reps, work);
     std::printf("input sizes: mixed %ld bytes, small %ld bytes, ROM %ld bytes; -d arguments: %zu\n", file_size(mixed),
                 file_size(small), file_size(rom), hex_cmd.size() - 2);
     return 0;
