@@ -3,7 +3,6 @@
 // is decoded), for F3DEX, Fast3D or F3DEX2, or a ROM image with an F3DEX
 // display list at an offset that ends early. Deterministic for a given
 // seed.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -266,45 +265,41 @@ bool write_symbols(const char *path, size_t count)
 
 } // namespace
 
-// Where the data of a generated model lie in segment 5, and whether its
-// lists share their vertices.
-struct model_layout {
-    uint32_t vertices, textures, matrices;
-    bool own_vertices; // each list its own 32 vertices, else one of 4096 arrays
-};
-
-// The two layouts: 4096 vertex arrays that the lists pick at random, so
-// that the file is mostly list text; or, as a model's meshes draw, each
-// list with vertices of its own, after the textures and matrices.
-constexpr uint32_t MODEL_DATA = 0x05000000;
-constexpr model_layout SHARED_VERTICES = {MODEL_DATA, MODEL_DATA + 0x200000, MODEL_DATA + 0x400000, false};
-constexpr model_layout OWN_VERTICES = {MODEL_DATA + 0x100000, MODEL_DATA, MODEL_DATA + 0x80000, true};
-
-// A model of about `commands` commands in two segments: in segment 6 an
-// entry list that calls lists of 32 commands each (a matrix, a vertex load,
-// triangles, now and then a texture load), and in segment 5 the data they
-// point at, random bytes: the vertex arrays of the layout, 256 textures of
-// 32 x 32 16-bit texels and 256 matrices. With flat_path, also the same
-// lists as one list for the plain listing: their commands in address
-// order, each end command but the last left out.
-bool write_model(size_t commands, uint64_t seed, const model_layout &layout, const char *lists_path,
-                 const char *data_path, const char *flat_path)
+// A model of about `commands` commands: in segment 6 an entry list that
+// calls lists of 32 commands each (a matrix, a vertex load, triangles, now
+// and then a texture load), and the data they point at, random bytes:
+// vertex arrays of 32 vertices, 256 textures of 32 x 32 16-bit texels and
+// 256 matrices. In the first layout the lists pick one of 4096 vertex
+// arrays at random, so that the file is mostly list text, and the data are
+// segment 5. In the second each list draws vertices of its own, as a
+// model's meshes do: they fill segment 5, and the textures and matrices
+// follow the lists in segment 6. With flat_path, also the same lists as one
+// list for the plain listing: their commands in address order, each end
+// command but the last left out.
+bool write_model(size_t commands, uint64_t seed, bool own_vertices, const char *lists_path, const char *data_path,
+                 const char *flat_path)
 {
-    constexpr uint32_t LISTS = 0x06000000;
-    rng r{seed};
+    constexpr uint32_t LISTS = 0x06000000, DATA = 0x05000000;
     size_t count = commands / 32 + 1;
+    uint32_t lists_end = LISTS + static_cast<uint32_t>(8 * (count + 1 + 32 * count));
+    uint32_t vertices = DATA, textures = DATA + 0x200000, matrices = DATA + 0x400000;
+    if (own_vertices) {
+        textures = (lists_end + 0xFFF) & ~0xFFFu;
+        matrices = textures + 256 * 2048;
+    }
+    rng r{seed};
     uint32_t first = LISTS + static_cast<uint32_t>(8 * (count + 1));
     command_list entry, bodies;
     for (size_t i = 0; i < count; ++i) {
         uint32_t at = first + static_cast<uint32_t>(8 * bodies.size());
         entry.push_back(display_list(at));
-        bodies.push_back(matrix(layout.matrices + 64 * static_cast<uint32_t>(r.next() % 256), 0));
-        uint32_t vertices = static_cast<uint32_t>(layout.own_vertices ? i : r.next() % 4096);
-        bodies.push_back(vertex(layout.vertices + 512 * vertices, 32, 0));
+        bodies.push_back(matrix(matrices + 64 * static_cast<uint32_t>(r.next() % 256), 0));
+        uint32_t array = static_cast<uint32_t>(own_vertices ? i : r.next() % 4096);
+        bodies.push_back(vertex(vertices + 512 * array, 32, 0));
         size_t triangles = 29;
         if (i % 8 == 0) {
             texture_load t;
-            t.timg = layout.textures + 2048 * static_cast<uint32_t>(r.next() % 256);
+            t.timg = textures + 2048 * static_cast<uint32_t>(r.next() % 256);
             for (command c : block_load_run(t))
                 bodies.push_back(c);
             triangles -= 7;
@@ -316,17 +311,20 @@ bool write_model(size_t commands, uint64_t seed, const model_layout &layout, con
     entry.push_back(end_display_list());
     for (command c : bodies)
         entry.push_back(c);
-    uint32_t data_end = std::max({layout.vertices + 512 * static_cast<uint32_t>(layout.own_vertices ? count : 4096),
-                                  layout.textures + 256 * 2048, layout.matrices + 256 * 64});
-    std::vector<unsigned char> data(data_end - MODEL_DATA);
+    std::vector<unsigned char> lists = to_bytes(entry);
+    std::vector<unsigned char> data(own_vertices ? 512 * count : matrices - DATA + 256 * 64);
+    if (own_vertices)
+        lists.resize(matrices + 256 * 64 - LISTS);
     for (auto &byte : data)
         byte = static_cast<unsigned char>(r.next());
+    for (size_t at = entry.size() * 8; at < lists.size(); ++at)
+        lists[at] = static_cast<unsigned char>(r.next());
     command_list flat;
     for (command c : entry)
         if (c.w0 != end_display_list().w0)
             flat.push_back(c);
     flat.push_back(end_display_list());
-    return write_file(lists_path, to_bytes(entry)) && write_file(data_path, data) &&
+    return data.size() <= 0x1000000 && write_file(lists_path, lists) && write_file(data_path, data) &&
            (flat_path == nullptr || write_file(flat_path, to_bytes(flat)));
 }
 
@@ -334,8 +332,8 @@ int main(int argc, char **argv)
 {
     bool own = argc >= 2 && std::strcmp(argv[1], "model-own-vertices") == 0;
     if (argc >= 6 && (own || std::strcmp(argv[1], "model") == 0))
-        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0),
-                           own ? OWN_VERTICES : SHARED_VERTICES, argv[4], argv[5], argc >= 7 ? argv[6] : nullptr)
+        return write_model(std::strtoul(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0), own, argv[4], argv[5],
+                           argc >= 7 ? argv[6] : nullptr)
                    ? 0
                    : 1;
     if (argc >= 4 && std::strcmp(argv[1], "symbols") == 0)
