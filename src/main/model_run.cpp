@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "main/huge_pages.h"
 #include "main/json_document.h"
 #include "main/listing.h"
 #include "main/load.h"
@@ -217,6 +218,30 @@ void keep_freed_memory()
 #endif
 }
 
+// Below this many bytes given, the arrays of a model are small enough
+// that pages of 4 KiB serve them well.
+constexpr uint64_t HUGE_HEAP_FROM = uint64_t{4} << 20;
+constexpr uint64_t HUGE_HEAP_MOST = uint64_t{1} << 30;
+
+// For a large model, room for its arrays in huge pages: the heap is grown
+// by four times the bytes given, advised, and freed again, so that the
+// arrays made later fault in 2 MiB at a time (the freed memory is kept, see
+// above). Only the pages touched take memory.
+void reserve_huge_heap(const memory &mem)
+{
+    uint64_t given = 0;
+    for (const segment_bytes &s : mem.segments)
+        given += s.size;
+    if (given < HUGE_HEAP_FROM)
+        return;
+    size_t room = static_cast<size_t>(4 * given < HUGE_HEAP_MOST ? 4 * given : HUGE_HEAP_MOST);
+    void *heap = std::malloc(room);
+    if (heap == nullptr)
+        return;
+    advise_huge_pages(heap, room);
+    std::free(heap);
+}
+
 } // namespace
 
 int run_model(const char *program, const options &opts, const disasm_options &listing_opts, const vector &user_symbols,
@@ -237,6 +262,8 @@ int run_model(const char *program, const options &opts, const disasm_options &li
     int status = textures_folder(program, opts.textures, &folder);
     if (status == 0)
         status = load_segments(program, opts, &storage, &mem);
+    if (status == 0)
+        reserve_huge_heap(mem);
     if (status == 0)
         status = walk_from_entries(program, mem, opts, listing_opts, &walk);
     for (int n = 0; n < SEGMENT_COUNT && status == 0; ++n)
