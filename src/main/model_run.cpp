@@ -221,7 +221,9 @@ void keep_freed_memory()
 // Below this many bytes given, the arrays of a model are small enough
 // that pages of 4 KiB serve them well.
 constexpr uint64_t HUGE_HEAP_FROM = uint64_t{4} << 20;
-constexpr uint64_t HUGE_HEAP_MOST = uint64_t{1} << 30;
+// Within the heap: a larger block would be a mapping of its own, given
+// back when freed.
+constexpr uint64_t HUGE_HEAP_MOST = uint64_t{192} << 20;
 
 // For a large model, room for its arrays in huge pages: the heap is grown
 // by four times the bytes given, advised, and freed again, so that the
