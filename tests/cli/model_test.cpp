@@ -84,6 +84,14 @@ const std::string RAN_OFF = image_bytes({{0, {vertex(0x05000000, 1, 0), vertex(0
 const cli_case cases[] = {
     {"small_model", {"--segment", "6=@0", "--follow", "0x06000000"}, SMALL_FILE, "", 0, {SMALL}},
     {"segment_from_stdin", {"--segment", "6=-", "--follow", "0x06000000"}, SMALL_FILE, "", 0, {}, SMALL},
+    // Large enough that the model's arrays are made in huge pages: the
+    // same file.
+    {"large_segment",
+     {"--segment", "6=@0", "--follow", "0x06000000"},
+     SMALL_FILE,
+     "",
+     0,
+     {SMALL + std::string((8 << 20) - SMALL.size(), '\0')}},
     {"segment_at_offset",
      {"--segment", "6=@0@0x8", "--follow", "0x06000000"},
      "// tessel.f3dex: the model of 0x06000000\n\nextern Gfx seg6_dl_06000000[];\n\n"
