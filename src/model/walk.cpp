@@ -61,6 +61,7 @@ struct walker {
     vector states; // walk_state: each state a visit entered or left with
     hash_index state_index;
     uint32_t last_state;  // the state kept or found last
+    bool at_last_state;   // the walker's state is still that one: nothing changed it since
     hash_index use_index; // the uses of data found, each once
     vector unfollowed;    // uint32_t: the addresses in segments not given, each once
     hash_index unfollowed_index;
@@ -126,12 +127,24 @@ int64_t find_state(walker *w)
 // is compared first, before the state is hashed.
 int64_t keep_state(walker *w)
 {
-    if (w->states.size != 0 && same_state(*state_at(w, w->last_state), w->state))
+    if (w->at_last_state || (w->states.size != 0 && same_state(*state_at(w, w->last_state), w->state))) {
+        w->at_last_state = true;
         return w->last_state;
+    }
     int64_t item = find_state(w);
-    if (item >= 0)
+    if (item >= 0) {
         w->last_state = static_cast<uint32_t>(item);
+        w->at_last_state = true;
+    }
     return item;
+}
+
+// Every change of the walker's state goes through here or sets the state
+// kept last.
+walk_state *changing_state(walker *w)
+{
+    w->at_last_state = false;
+    return &w->state;
 }
 
 frame *top(walker *w) { return reinterpret_cast<frame *>(w->frames.begin) + (w->frames.size - 1); }
@@ -212,8 +225,11 @@ walk_status enter(walker *w, location at, bool restore)
         return WALK_OUT_OF_MEMORY;
     if (found) {
         const auto *v = static_cast<const visit *>(vector_at(&w->visits, static_cast<uint64_t>(item)));
-        if (v->left && !restore)
+        if (v->left && !restore) {
             w->state = *state_at(w, v->leaving);
+            w->last_state = v->leaving;
+            w->at_last_state = true;
+        }
         return WALK_DONE;
     }
     if (w->frames.size >= MAX_DEPTH)
@@ -272,7 +288,7 @@ walk_status leave(walker *w, bool by_branch)
         v->leaving = static_cast<uint32_t>(leaving);
         status = leaving >= 0 ? WALK_DONE : WALK_OUT_OF_MEMORY;
         if (f->restore)
-            w->state = f->saved;
+            *changing_state(w) = f->saved;
     }
     vector_erase(&w->frames, w->frames.size - 1, 1);
     return status;
@@ -377,7 +393,7 @@ walk_status add_object(walker *w, const object_use &use, location at)
         (!found && vector_push_back(&w->result->objects, 1, &object) == nullptr))
         return WALK_OUT_OF_MEMORY;
     if (use.sets_image)
-        w->state.image = {use.fmt, use.siz, use.width, use.address, 1};
+        changing_state(w)->image = {use.fmt, use.siz, use.width, use.address, 1};
     return WALK_DONE;
 }
 
@@ -423,7 +439,8 @@ walk_status step(walker *w, const macro_rec &rec)
     }
     if (w->out_of_memory)
         return WALK_OUT_OF_MEMORY;
-    apply_state_change(*w->mem, rec, &w->state);
+    if (changes_state(rec.id))
+        apply_state_change(*w->mem, rec, changing_state(w));
     return status;
 }
 
@@ -489,7 +506,7 @@ void walk_result_free(walk_result *result) { vector_free(&result->objects); }
 walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t count, const walk_settings &settings,
                        walk_result *result)
 {
-    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, false, {}};
+    walker w{&mem, &settings, result, {}, {}, {}, {}, {}, {}, {}, {}, 0, false, {}, {}, {}, false, {}};
     for (uint32_t id = 0; id < MACRO_COUNT; ++id)
         w.acts[id] = object_rule_of(*settings.listing.ucode, id) != nullptr || changes_state(id);
     for (int n = 0; n < SEGMENT_COUNT; ++n)
@@ -506,7 +523,7 @@ walk_status walk_model(const memory &mem, const uint32_t *entries, uint32_t coun
     hash_index_init(&w.unfollowed_index);
     walk_status status = WALK_DONE;
     for (uint32_t i = 0; i < count && status == WALK_DONE; ++i) {
-        walk_state_init(&w.state, mem);
+        walk_state_init(changing_state(&w), mem);
         location at;
         if (!resolve(mem, w.state.segments, entries[i], &at)) {
             result->failed_entry = entries[i];
