@@ -11,6 +11,7 @@
 #include "core/gbi.h"
 #include "core/symbols.h"
 #include "core/text.h"
+#include "main/model_lines.h"
 #include "main/model_pictures.h"
 
 namespace tessel {
@@ -24,7 +25,6 @@ const unsigned char *object_bytes(const model_file &file, const model_object &o)
 namespace {
 
 int16_t s16(const unsigned char *p) { return static_cast<int16_t>(p[0] << 8 | p[1]); }
-uint16_t u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 uint32_t u32(const unsigned char *p)
 {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
@@ -108,33 +108,20 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
     print_text(out, "};\n", 3);
 }
 
-// One vertex: {{{x, y, z}, flag, {s, t}, {0xRR, 0xGG, 0xBB, 0xAA}}},
-char *put_vertex(char *p, const unsigned char *b)
-{
-    p = put(p, "    {{{", 7);
-    for (int k = 0; k < 3; ++k) {
-        p += write_dec(p, s16(b + 2 * k));
-        p = put(p, k < 2 ? ", " : "}, ", 2 + (k == 2));
-    }
-    p += write_udec(p, u16(b + 6));
-    p = put(p, ", {", 3);
-    p += write_dec(p, s16(b + 8));
-    p = put(p, ", ", 2);
-    p += write_dec(p, s16(b + 10));
-    p = put(p, "}, {", 4);
-    for (int k = 12; k < 16; ++k) {
-        p += write_0x_width(p, b[k], 2);
-        p = put(p, k < 15 ? ", " : "}}},\n", k < 15 ? 2 : 5);
-    }
-    return p;
-}
+// Lines of data are written this many to one reservation of room: a small
+// part of any output's block.
+constexpr uint32_t LINES_A_RESERVATION = 32;
 
 void print_vertices(const model_file &file, const model_object &o, const char *name, output *out)
 {
     print_line(out, {"Vtx ", name, "[] = {\n"});
     const unsigned char *b = object_bytes(file, o);
-    for (uint32_t i = 0; i < o.size; i += 16, b += 16)
-        output_commit(out, put_vertex(output_reserve(out, 128), b));
+    for (uint32_t left = o.size / 16; left != 0;) {
+        uint32_t lines = left < LINES_A_RESERVATION ? left : LINES_A_RESERVATION;
+        output_commit(out, put_vertex_lines(output_reserve(out, lines * VERTEX_LINE_ROOM), b, lines));
+        b += 16 * lines;
+        left -= lines;
+    }
     print_text(out, "};\n", 3);
 }
 
@@ -404,9 +391,16 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 
 void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
 {
-    for (uint32_t i = 0; i < size; i += 16)
-        output_commit(out,
-                      put_byte_line(output_reserve(out, BYTE_LINE_ROOM), bytes + i, size - i < 16 ? size - i : 16));
+    for (uint32_t left = size; left != 0;) {
+        char *p = output_reserve(out, LINES_A_RESERVATION * BYTE_LINE_ROOM);
+        for (uint32_t lines = 0; left != 0 && lines < LINES_A_RESERVATION; ++lines) {
+            uint32_t count = left < 16 ? left : 16;
+            p = put_byte_line(p, bytes, count);
+            bytes += count;
+            left -= count;
+        }
+        output_commit(out, p);
+    }
 }
 
 void object_type(const model_file &file, const model_object &o, char (&type)[16])
