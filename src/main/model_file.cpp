@@ -82,19 +82,21 @@ bool print_picture(const model_file &file, const model_object &o, const char *na
     return true;
 }
 
-char *put(char *p, const char *text) { return put(p, text, std::strlen(text)); }
-
-// A line of texts, the object's name among them, as one piece.
-void print_line(output *out, std::initializer_list<const char *> texts)
+// A line of texts, the object's name among them, as one piece; each part
+// is copied with its zero, which the next overwrites.
+void print_line(output *out, std::initializer_list<name_text> texts)
 {
-    size_t length = 0;
-    for (const char *text : texts)
-        length += std::strlen(text);
+    size_t length = 1;
+    for (name_text text : texts)
+        length += static_cast<size_t>(text.length);
     char *p = output_reserve(out, length);
-    for (const char *text : texts)
-        p = put(p, text);
+    for (name_text text : texts)
+        p += write_text(p, text);
     output_commit(out, p);
 }
+
+// The object's name, whose length it holds.
+name_text name_of(const model_object &o, const char *name) { return {name, static_cast<int32_t>(o.name_length)}; }
 
 void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
 {
@@ -103,7 +105,7 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
         print(out, "// %s%u %u x %u\n", IMAGE_FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
     if (picture && file.textures != nullptr && print_picture(file, o, name, out))
         return;
-    print_line(out, {"u8 ", name, "[] = {\n"});
+    print_line(out, {"u8 ", name_of(o, name), "[] = {\n"});
     print_byte_lines(object_bytes(file, o), o.size, out);
     print_text(out, "};\n", 3);
 }
@@ -114,7 +116,7 @@ constexpr uint32_t LINES_A_RESERVATION = 32;
 
 void print_vertices(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    print_line(out, {"Vtx ", name, "[] = {\n"});
+    print_line(out, {"Vtx ", name_of(o, name), "[] = {\n"});
     const unsigned char *b = object_bytes(file, o);
     for (uint32_t left = o.size / 16; left != 0;) {
         uint32_t lines = left < LINES_A_RESERVATION ? left : LINES_A_RESERVATION;
@@ -128,7 +130,7 @@ void print_vertices(const model_file &file, const model_object &o, const char *n
 void print_matrix(const model_file &file, const model_object &o, const char *name, output *out)
 {
     const unsigned char *b = object_bytes(file, o);
-    print_line(out, {"Mtx ", name, " = {{"});
+    print_line(out, {"Mtx ", name_of(o, name), " = {{"});
     // {0x%08X, 0x%08X, 0x%08X, 0x%08X} four times, with ", " between.
     char *p = output_reserve(out, 4 * 60 + 8);
     for (int row = 0; row < 4; ++row) {
@@ -326,11 +328,31 @@ void print_list(const model_file &file, const model_object &o, const char *name,
     listing_end(&l);
 }
 
+// The C type of an object in the layout it fits, with its length.
+name_text type_text(const kind_layout &l, const model_object &o, char (&type)[16])
+{
+    int32_t length = write_text(type, l.type);
+    // A lights object that fits its layout holds 1 to 7 lights.
+    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
+        length += write_udec(type + length, (o.size - 8) / 16);
+    return {type, length};
+}
+
+// "extern TYPE NAME[];" or, for a structure, "extern TYPE NAME;".
 void print_declaration(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    char type[16];
-    object_type(file, o, type);
-    print_line(out, {"extern ", type, " ", name, layout_of(file, o).array ? "[];\n" : ";\n"});
+    const kind_layout &l = layout_of(file, o);
+    char type[16] = {};
+    // Every type is at most seven characters ("Lights7"): one move of eight.
+    name_text t = type_text(l, o, type);
+    char *p = output_reserve(out, 7 + 8 + 1 + o.name_length + 5);
+    std::memcpy(p, "extern ", 7);
+    std::memcpy(p + 7, type, 8);
+    p += 7 + t.length;
+    *p++ = ' ';
+    p = put(p, name, o.name_length);
+    std::memcpy(p, l.array ? "[];\n" : ";\n\0\0", 4);
+    output_commit(out, p + (l.array ? 4 : 2));
 }
 
 void print_definition(const model_file &file, const model_object &o, const char *name, output *out)
@@ -355,7 +377,8 @@ void unknown_bytes(const model_file &file, uint32_t address, uint32_t end, item_
         return;
     model_object gap{address, end - address, OBJECT_KIND_COUNT, LIST_ENDED, 0, 0, 0, 0, 0, 0, 0, 0};
     char name[48];
-    std::snprintf(name, sizeof name, "seg%d_unknown_%08X", segment_of(address), address);
+    int length = std::snprintf(name, sizeof name, "seg%d_unknown_%08X", segment_of(address), address);
+    gap.name_length = static_cast<uint32_t>(length);
     if (file.prefix == nullptr) {
         each(file, gap, name, out);
         return;
@@ -364,7 +387,8 @@ void unknown_bytes(const model_file &file, uint32_t address, uint32_t end, item_
     char *joined = static_cast<char *>(std::malloc(prefix + sizeof name + 1));
     if (joined == nullptr)
         return;
-    std::snprintf(joined, prefix + sizeof name + 1, "%s_%s", file.prefix, name);
+    length = std::snprintf(joined, prefix + sizeof name + 1, "%s_%s", file.prefix, name);
+    gap.name_length = static_cast<uint32_t>(length);
     each(file, gap, joined, out);
     std::free(joined);
 }
@@ -405,11 +429,7 @@ void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
 
 void object_type(const model_file &file, const model_object &o, char (&type)[16])
 {
-    const kind_layout &l = layout_of(file, o);
-    char *p = type + write_text(type, l.type);
-    // A lights object that fits its layout holds 1 to 7 lights.
-    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
-        write_udec(p, (o.size - 8) / 16);
+    type_text(layout_of(file, o), o, type);
 }
 
 int build_references(const model_file &file, const vector *user, symbol_table *out)
