@@ -159,8 +159,8 @@ extern const four_digit_table four_digits;
 
 // "%d" of a value from -65535 to 65535 (every 16-bit field, signed or
 // not) as one move of eight bytes after the sign's place: the caller
-// leaves room for nine from p. No branch depends on the value, so random values cost what others
-// do. Returns the end; no zero is written.
+// leaves room for nine from p. No branch depends on the value, so random
+// values cost what others do. Returns the end; no zero is written.
 inline char *put_short_dec(char *p, int32_t value)
 {
     *p = '-';
