@@ -135,5 +135,27 @@ TEST(model, LongArraysLineByLine)
     EXPECT_NE(file.find(bytes + "};\n"), std::string::npos) << file;
 }
 
+// A name longer than the room the file is written in at first: the
+// declaration, the array and the reference each hold it whole.
+TEST(model, NamesLongerThanTheFirstRoom)
+{
+    std::vector<unsigned char> image = small_image();
+    model_segment segment{6, image.data(), image.size()};
+    std::uint32_t entry = 0x06000000;
+    std::string name(3 << 20, 'v');
+    symbol_names names;
+    symbol_names::entry vertices{name, 0x06000020};
+    ASSERT_EQ(names.set(&vertices, 1), 0);
+    model_options options;
+    options.listing.symbols = &names;
+    model m;
+    ASSERT_EQ(m.build(&segment, 1, &entry, 1, options), model_status::done);
+    std::string file;
+    ASSERT_EQ(m.render(&file), 0);
+    EXPECT_NE(file.find("extern Vtx " + name + "[];\n"), std::string::npos);
+    EXPECT_NE(file.find("    gsSPVertex(" + name + ", 1, 0),\n"), std::string::npos);
+    EXPECT_NE(file.find("Vtx " + name + "[] = {\n    {{{8225, "), std::string::npos);
+}
+
 } // namespace
 } // namespace tessel
