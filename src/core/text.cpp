@@ -49,6 +49,26 @@ constexpr small_decimal_table build_small_decimals()
     return table;
 }
 
+constexpr four_digit_table build_four_digits()
+{
+    four_digit_table table{};
+    for (uint32_t value = 0; value < 10000; ++value)
+        for (uint32_t k = 0, rest = value; k < 4; ++k, rest /= 10)
+            table.text[value] |= ('0' + rest % 10) << 8 * (3 - k);
+    return table;
+}
+
+constexpr byte_item_table build_byte_items()
+{
+    byte_item_table table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char text[6] = {' ', '0', 'x', hex_digits[byte >> 4], hex_digits[byte & 0xF], ','};
+        for (int k = 0; k < 6; ++k)
+            table.item[byte] |= uint64_t{static_cast<unsigned char>(text[k])} << 8 * k;
+    }
+    return table;
+}
+
 // The powers of ten that fit 64 bits, and those of five up to 5^16.
 struct power_tables {
     uint64_t ten[20];
@@ -231,6 +251,8 @@ bool write_short_fraction_g(char *buf, float value, int32_t *length)
 
 constexpr hex_pair_table hex_pairs = build_hex_pairs();
 constexpr small_decimal_table small_decimals = build_small_decimals();
+constexpr four_digit_table four_digits = build_four_digits();
+constexpr byte_item_table byte_items = build_byte_items();
 
 // Aligned to a cache line: its digit loop, run for every word that -p and
 // -r print, then never straddles a fetch block, wherever the linker puts

@@ -3,6 +3,7 @@
 // length.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -136,21 +137,64 @@ inline int32_t write_text(char *buf, const char *text)
     return static_cast<int32_t>(length);
 }
 
+// Stores the eight bytes of word at p, its low byte first, as one move:
+// text laid out in a number, its first character in the low byte.
+inline void put_word(char *p, uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &word, 8);
+    } else {
+        for (int k = 0; k < 8; ++k)
+            p[k] = static_cast<char>(word >> 8 * k);
+    }
+}
+
+// The text of 0 to 9999 as four digits, leading zeros and all, as
+// numbers whose low byte is the first digit.
+struct four_digit_table {
+    uint32_t text[10000];
+};
+
+extern const four_digit_table four_digits;
+
+// "%d" of a value from -65535 to 65535 (every 16-bit field, signed or
+// not) as one move of eight bytes after the sign's place: the caller
+// leaves room for nine from p. No branch depends on the value, so random
+// values cost what others do. Returns the end; no zero is written.
+inline char *put_short_dec(char *p, int32_t value)
+{
+    *p = '-';
+    p += value < 0;
+    uint32_t u = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    // Five digits, the first in the low byte, less the leading zeros: the
+    // zero bytes that xor with '0' leaves at the low end, one digit kept.
+    uint32_t high = u / 10000;
+    uint64_t word = uint64_t{'0' + high} | uint64_t{four_digits.text[u - 10000 * high]} << 8;
+    int zeros = std::countr_zero((word ^ 0x3030303030) | uint64_t{1} << 32) / 8;
+    put_word(p, word >> 8 * zeros);
+    return p + 5 - zeros;
+}
+
+// " 0xXX," of every byte, as words for put_word.
+struct byte_item_table {
+    uint64_t item[256];
+};
+
+extern const byte_item_table byte_items;
+
 // One line of a C byte array, as the model's files and the textures'
 // include files write them: four blanks, each byte as 0xXX followed by a
 // comma, a blank between two, and a line feed; room for a line of 16 is
-// BYTE_LINE_ROOM. Returns the end; no zero is written.
+// BYTE_LINE_ROOM (each byte is one move of eight). Returns the end; no
+// zero is written.
 inline constexpr size_t BYTE_LINE_ROOM = 16 * 6 + 8;
 
 inline char *put_byte_line(char *p, const unsigned char *bytes, size_t count)
 {
     std::memcpy(p, "   ", 3);
     p += 3;
-    for (size_t k = 0; k < count; ++k) {
-        *p++ = ' ';
-        p += write_0x_width(p, bytes[k], 2);
-        *p++ = ',';
-    }
+    for (size_t k = 0; k < count; ++k, p += 6)
+        put_word(p, byte_items.item[bytes[k]]);
     *p++ = '\n';
     return p;
 }

@@ -181,10 +181,14 @@ int model::render(std::string *file) const
     std::FILE *stream = open_memstream(&text, &length);
     if (stream == nullptr)
         return -1;
+    // Room for the longest line and a name, as long as a symbol's may be,
+    // as the programs' file has.
+    model_file model = file_of(*state_);
+    size_t room = max_record_length(model.style) + state_->references.longest_name + 64;
     output out;
     int status = -1;
-    if (output_open(&out, stream, 1 << 20, 1 << 16)) {
-        status = write_model_file(file_of(*state_), state_->references, &out);
+    if (output_open(&out, stream, room > (1 << 20) ? room : (1 << 20), 1 << 16)) {
+        status = write_model_file(model, state_->references, &out);
         if (output_close(&out) != 0)
             status = -1;
     }

@@ -11,6 +11,7 @@
 #include "core/gbi.h"
 #include "core/symbols.h"
 #include "core/text.h"
+#include "main/model_lines.h"
 #include "main/model_pictures.h"
 
 namespace tessel {
@@ -24,7 +25,6 @@ const unsigned char *object_bytes(const model_file &file, const model_object &o)
 namespace {
 
 int16_t s16(const unsigned char *p) { return static_cast<int16_t>(p[0] << 8 | p[1]); }
-uint16_t u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 uint32_t u32(const unsigned char *p)
 {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
@@ -82,19 +82,21 @@ bool print_picture(const model_file &file, const model_object &o, const char *na
     return true;
 }
 
-char *put(char *p, const char *text) { return put(p, text, std::strlen(text)); }
-
-// A line of texts, the object's name among them, as one piece.
-void print_line(output *out, std::initializer_list<const char *> texts)
+// A line of texts, the object's name among them, as one piece; each part
+// is copied with its zero, which the next overwrites.
+void print_line(output *out, std::initializer_list<name_text> texts)
 {
-    size_t length = 0;
-    for (const char *text : texts)
-        length += std::strlen(text);
+    size_t length = 1;
+    for (name_text text : texts)
+        length += static_cast<size_t>(text.length);
     char *p = output_reserve(out, length);
-    for (const char *text : texts)
-        p = put(p, text);
+    for (name_text text : texts)
+        p += write_text(p, text);
     output_commit(out, p);
 }
+
+// The object's name, whose length it holds.
+name_text name_of(const model_object &o, const char *name) { return {name, static_cast<int32_t>(o.name_length)}; }
 
 void print_bytes(const model_file &file, const model_object &o, const char *name, output *out)
 {
@@ -103,45 +105,32 @@ void print_bytes(const model_file &file, const model_object &o, const char *name
         print(out, "// %s%u %u x %u\n", IMAGE_FORMAT_NAMES[o.fmt & 7], 4u << (o.siz & 3), o.width, o.height);
     if (picture && file.textures != nullptr && print_picture(file, o, name, out))
         return;
-    print_line(out, {"u8 ", name, "[] = {\n"});
+    print_line(out, {"u8 ", name_of(o, name), "[] = {\n"});
     print_byte_lines(object_bytes(file, o), o.size, out);
     print_text(out, "};\n", 3);
 }
 
-// One vertex: {{{x, y, z}, flag, {s, t}, {0xRR, 0xGG, 0xBB, 0xAA}}},
-char *put_vertex(char *p, const unsigned char *b)
-{
-    p = put(p, "    {{{", 7);
-    for (int k = 0; k < 3; ++k) {
-        p += write_dec(p, s16(b + 2 * k));
-        p = put(p, k < 2 ? ", " : "}, ", 2 + (k == 2));
-    }
-    p += write_udec(p, u16(b + 6));
-    p = put(p, ", {", 3);
-    p += write_dec(p, s16(b + 8));
-    p = put(p, ", ", 2);
-    p += write_dec(p, s16(b + 10));
-    p = put(p, "}, {", 4);
-    for (int k = 12; k < 16; ++k) {
-        p += write_0x_width(p, b[k], 2);
-        p = put(p, k < 15 ? ", " : "}}},\n", k < 15 ? 2 : 5);
-    }
-    return p;
-}
+// Lines of data are written this many to one reservation of room: a small
+// part of any output's block.
+constexpr uint32_t LINES_A_RESERVATION = 32;
 
 void print_vertices(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    print_line(out, {"Vtx ", name, "[] = {\n"});
+    print_line(out, {"Vtx ", name_of(o, name), "[] = {\n"});
     const unsigned char *b = object_bytes(file, o);
-    for (uint32_t i = 0; i < o.size; i += 16, b += 16)
-        output_commit(out, put_vertex(output_reserve(out, 128), b));
+    for (uint32_t left = o.size / 16; left != 0;) {
+        uint32_t lines = left < LINES_A_RESERVATION ? left : LINES_A_RESERVATION;
+        output_commit(out, put_vertex_lines(output_reserve(out, lines * VERTEX_LINE_ROOM), b, lines));
+        b += 16 * lines;
+        left -= lines;
+    }
     print_text(out, "};\n", 3);
 }
 
 void print_matrix(const model_file &file, const model_object &o, const char *name, output *out)
 {
     const unsigned char *b = object_bytes(file, o);
-    print_line(out, {"Mtx ", name, " = {{"});
+    print_line(out, {"Mtx ", name_of(o, name), " = {{"});
     // {0x%08X, 0x%08X, 0x%08X, 0x%08X} four times, with ", " between.
     char *p = output_reserve(out, 4 * 60 + 8);
     for (int row = 0; row < 4; ++row) {
@@ -339,11 +328,31 @@ void print_list(const model_file &file, const model_object &o, const char *name,
     listing_end(&l);
 }
 
+// The C type of an object in the layout it fits, with its length.
+name_text type_text(const kind_layout &l, const model_object &o, char (&type)[16])
+{
+    int32_t length = write_text(type, l.type);
+    // A lights object that fits its layout holds 1 to 7 lights.
+    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
+        length += write_udec(type + length, (o.size - 8) / 16);
+    return {type, length};
+}
+
+// "extern TYPE NAME[];" or, for a structure, "extern TYPE NAME;".
 void print_declaration(const model_file &file, const model_object &o, const char *name, output *out)
 {
-    char type[16];
-    object_type(file, o, type);
-    print_line(out, {"extern ", type, " ", name, layout_of(file, o).array ? "[];\n" : ";\n"});
+    const kind_layout &l = layout_of(file, o);
+    char type[16] = {};
+    // Every type is at most seven characters ("Lights7"): one move of eight.
+    name_text t = type_text(l, o, type);
+    char *p = output_reserve(out, 7 + 8 + 1 + o.name_length + 5);
+    std::memcpy(p, "extern ", 7);
+    std::memcpy(p + 7, type, 8);
+    p += 7 + t.length;
+    *p++ = ' ';
+    p = put(p, name, o.name_length);
+    std::memcpy(p, l.array ? "[];\n" : ";\n\0\0", 4);
+    output_commit(out, p + (l.array ? 4 : 2));
 }
 
 void print_definition(const model_file &file, const model_object &o, const char *name, output *out)
@@ -368,7 +377,8 @@ void unknown_bytes(const model_file &file, uint32_t address, uint32_t end, item_
         return;
     model_object gap{address, end - address, OBJECT_KIND_COUNT, LIST_ENDED, 0, 0, 0, 0, 0, 0, 0, 0};
     char name[48];
-    std::snprintf(name, sizeof name, "seg%d_unknown_%08X", segment_of(address), address);
+    int length = std::snprintf(name, sizeof name, "seg%d_unknown_%08X", segment_of(address), address);
+    gap.name_length = static_cast<uint32_t>(length);
     if (file.prefix == nullptr) {
         each(file, gap, name, out);
         return;
@@ -377,7 +387,8 @@ void unknown_bytes(const model_file &file, uint32_t address, uint32_t end, item_
     char *joined = static_cast<char *>(std::malloc(prefix + sizeof name + 1));
     if (joined == nullptr)
         return;
-    std::snprintf(joined, prefix + sizeof name + 1, "%s_%s", file.prefix, name);
+    length = std::snprintf(joined, prefix + sizeof name + 1, "%s_%s", file.prefix, name);
+    gap.name_length = static_cast<uint32_t>(length);
     each(file, gap, joined, out);
     std::free(joined);
 }
@@ -404,18 +415,21 @@ void for_each_item(const model_file &file, item_fn each, output *out)
 
 void print_byte_lines(const unsigned char *bytes, uint32_t size, output *out)
 {
-    for (uint32_t i = 0; i < size; i += 16)
-        output_commit(out,
-                      put_byte_line(output_reserve(out, BYTE_LINE_ROOM), bytes + i, size - i < 16 ? size - i : 16));
+    for (uint32_t left = size; left != 0;) {
+        char *p = output_reserve(out, LINES_A_RESERVATION * BYTE_LINE_ROOM);
+        for (uint32_t lines = 0; left != 0 && lines < LINES_A_RESERVATION; ++lines) {
+            uint32_t count = left < 16 ? left : 16;
+            p = put_byte_line(p, bytes, count);
+            bytes += count;
+            left -= count;
+        }
+        output_commit(out, p);
+    }
 }
 
 void object_type(const model_file &file, const model_object &o, char (&type)[16])
 {
-    const kind_layout &l = layout_of(file, o);
-    char *p = type + write_text(type, l.type);
-    // A lights object that fits its layout holds 1 to 7 lights.
-    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
-        write_udec(p, (o.size - 8) / 16);
+    type_text(layout_of(file, o), o, type);
 }
 
 int build_references(const model_file &file, const vector *user, symbol_table *out)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/basic_format.h"
@@ -90,6 +91,46 @@ TEST(text_writers, DecimalsOfUpToSixDigitsMatchPrintf)
         if (v >= 0) {
             ASSERT_EQ(write_udec(buf, static_cast<uint32_t>(v)), length) << v;
             ASSERT_STREQ(buf, expected) << v;
+        }
+    }
+}
+
+// Every value of the short writer's range, either sign: the text as printf
+// gives it, the end just after it, and nothing written past its room.
+TEST(text_writers, ShortDecimalsMatchPrintfWithinTheirRoom)
+{
+    char buf[16], expected[16];
+    for (int32_t v = -65535; v <= 65535; ++v) {
+        std::memset(buf, '#', sizeof buf);
+        int length = std::snprintf(expected, sizeof expected, "%d", v);
+        char *end = put_short_dec(buf, v);
+        ASSERT_EQ(end - buf, length) << v;
+        ASSERT_EQ(std::string(buf, end), expected) << v;
+        ASSERT_EQ(std::string(buf + 9, sizeof buf - 9), std::string(sizeof buf - 9, '#')) << v;
+    }
+}
+
+// Byte lines of every length a line takes, against printf's text, with
+// each byte value in each place; the room holds a full line.
+TEST(text_writers, ByteLinesOfZeroToSixteenBytes)
+{
+    unsigned char bytes[16];
+    for (int first = 0; first < 256; ++first) {
+        for (int k = 0; k < 16; ++k)
+            bytes[k] = static_cast<unsigned char>(first + 17 * k);
+        for (size_t count = 0; count <= 16; ++count) {
+            std::string expected = "   ";
+            for (size_t k = 0; k < count; ++k) {
+                char item[8];
+                std::snprintf(item, sizeof item, " 0x%02X,", bytes[k]);
+                expected += item;
+            }
+            expected += "\n";
+            char line[BYTE_LINE_ROOM + 8];
+            std::memset(line, '#', sizeof line);
+            char *end = put_byte_line(line, bytes, count);
+            ASSERT_EQ(std::string(line, end), expected) << first << " " << count;
+            ASSERT_EQ(std::string(line + BYTE_LINE_ROOM, 8), std::string(8, '#'));
         }
     }
 }
