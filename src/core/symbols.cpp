@@ -42,19 +42,40 @@ uint32_t read32(const unsigned char *p)
 
 void write32(unsigned char *p, uint32_t value) { std::memcpy(p, &value, sizeof value); }
 
+// The entries before the first that lies below the one before it.
+size_t sorted_prefix(const symbol_entry *entries, size_t count)
+{
+    size_t n = count == 0 ? 0 : 1;
+    while (n < count && entries[n - 1].address <= entries[n].address)
+        ++n;
+    return n;
+}
+
 // The order of the entries by address, then in the order given; null
-// when memory ran out.
+// when memory ran out. The entries of a sorted start, often most of them,
+// need no sort: only the rest is sorted, then merged with them.
 uint32_t *sorted_order(const symbol_entry *entries, size_t count)
 {
     auto by_address = [entries](uint32_t a, uint32_t b) {
         return entries[a].address != entries[b].address ? entries[a].address < entries[b].address : a < b;
     };
+    size_t start = sorted_prefix(entries, count);
     auto *order = static_cast<uint32_t *>(std::malloc(count * sizeof(uint32_t) + 1));
-    if (order != nullptr) {
-        for (size_t i = 0; i < count; ++i)
-            order[i] = static_cast<uint32_t>(i);
-        std::sort(order, order + count, by_address);
+    auto *rest = static_cast<uint32_t *>(std::malloc((count - start) * sizeof(uint32_t) + 1));
+    if (order != nullptr && rest != nullptr) {
+        for (size_t i = start; i < count; ++i)
+            rest[i - start] = static_cast<uint32_t>(i);
+        std::sort(rest, rest + (count - start), by_address);
+        size_t i = 0, j = 0;
+        for (size_t k = 0; k < count; ++k)
+            order[k] = j == count - start || (i < start && by_address(static_cast<uint32_t>(i), rest[j]))
+                           ? static_cast<uint32_t>(i++)
+                           : rest[j++];
+    } else {
+        std::free(order);
+        order = nullptr;
     }
+    std::free(rest);
     return order;
 }
 
