@@ -139,6 +139,53 @@ struct line_packer {
     size_t lines() const { return any ? line + 1 : 0; }
 };
 
+// The most slots an address may lie from its own before the slots are
+// given up for the line index: a spread of addresses that fills a run of
+// slots cannot make the table slow to build or to read.
+constexpr uint32_t EXACT_FURTHEST = 32;
+
+// The slot an address starts from.
+size_t exact_home(const symbol_table &t, uint32_t address)
+{
+    return static_cast<uint32_t>(address * 0x9E3779B1u) >> t.exact_shift;
+}
+
+// Slots for count addresses, at least twice as many, all free; none when
+// memory ran out, and then the line index finds the lines.
+void allocate_exact(symbol_table *t, size_t count)
+{
+    uint32_t bits = 1;
+    while (bits < 32 && (size_t{1} << bits) < 2 * count)
+        ++bits;
+    size_t slots = size_t{1} << bits;
+    t->exact = static_cast<exact_slot *>(std::malloc(slots * sizeof(exact_slot)));
+    if (t->exact == nullptr)
+        return;
+    std::memset(t->exact, 0xFF, slots * sizeof(exact_slot));
+    t->exact_shift = 32 - bits;
+    t->exact_probes = 0;
+}
+
+// Puts an address and its line in the first free slot from its own; gives
+// the slots up when that lies too far.
+void add_exact(symbol_table *t, uint32_t address, size_t line)
+{
+    if (t->exact == nullptr)
+        return;
+    size_t mask = (size_t{1} << (32 - t->exact_shift)) - 1;
+    size_t k = exact_home(*t, address);
+    uint32_t probes = 1;
+    for (; t->exact[k].line != EXACT_EMPTY && probes <= EXACT_FURTHEST; ++probes)
+        k = (k + 1) & mask;
+    if (probes > EXACT_FURTHEST) {
+        std::free(t->exact);
+        t->exact = nullptr;
+        return;
+    }
+    t->exact[k] = {address, static_cast<uint32_t>(line)};
+    t->exact_probes = std::max(t->exact_probes, probes);
+}
+
 // Room for the most the entries can take: a line each at worst. Only what
 // is written of it takes memory.
 bool allocate(symbol_table *t, size_t name_bytes, size_t count)
@@ -206,6 +253,7 @@ void add_entries(symbol_table *t, line_packer packer)
             if (packer.at == 0)
                 t->line_firsts.at[packer.line] = e->address;
             name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, shape, &names_used);
+            add_exact(t, e->address, packer.line);
         }
         // A sized symbol's name ends with a zero.
         if (e->size != 0 && name == nullptr)
@@ -251,6 +299,7 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
         return -1;
     }
     t->count = count;
+    allocate_exact(t, count);
     add_entries(t, line_packer{entries, order, count});
     std::free(order);
     add_indexes(t);
@@ -264,15 +313,27 @@ void symbol_table_free(symbol_table *t)
     std::free(t->names);
     std::free(t->sized);
     address_index_free(&t->sized_addresses);
+    std::free(t->exact);
     symbol_table_init(t);
 }
 
 namespace {
 
-// The line that holds address's entry if any line does: the last one whose
-// first address is not above it. Null when no line can.
+// The line that holds address's entry if any line does: the one its slot
+// names, else the last one whose first address is not above it. Null when
+// no line can.
 const unsigned char *line_for(const symbol_table &t, uint32_t address)
 {
+    if (t.exact != nullptr) {
+        size_t mask = (size_t{1} << (32 - t.exact_shift)) - 1;
+        size_t k = exact_home(t, address);
+        for (uint32_t probes = 0; probes < t.exact_probes && t.exact[k].line != EXACT_EMPTY; ++probes) {
+            if (t.exact[k].address == address)
+                return t.lines + size_t{t.exact[k].line} * LINE_BYTES;
+            k = (k + 1) & mask;
+        }
+        return nullptr;
+    }
     size_t lines = address_index_count_not_above(t.line_firsts, address);
     return lines == 0 ? nullptr : t.lines + (lines - 1) * LINE_BYTES;
 }

@@ -31,6 +31,14 @@ struct symbol {
     symbol_shape shape;
 };
 
+// Where the first symbol of an address is: the address and its line.
+struct exact_slot {
+    uint32_t address;
+    uint32_t line; // EXACT_EMPTY for a slot that holds none
+};
+
+inline constexpr uint32_t EXACT_EMPTY = UINT32_MAX;
+
 // A symbol of known size, with the largest end of it and of those before
 // it in address order.
 struct sized_symbol {
@@ -46,7 +54,14 @@ struct symbol_table {
     unsigned char *lines;
     size_t line_count;
     address_index line_firsts; // the first address of each line
-    char *names;               // the long names and those of sized symbols, each ending with a zero
+    // The line of each address that has a symbol, in slots by a hash of the
+    // address, each address in the first free slot from its own on; null
+    // when one would lie further than EXACT_FURTHEST slots from its own,
+    // and then the line index finds the lines.
+    exact_slot *exact;
+    uint32_t exact_shift;  // the hash's bits are its top 32 - exact_shift
+    uint32_t exact_probes; // the most slots an address lies from its own, plus one
+    char *names;           // the long names and those of sized symbols, each ending with a zero
     // The symbols of known size, by address, then order, and their
     // addresses.
     sized_symbol *sized;
