@@ -142,7 +142,7 @@ struct line_packer {
 // The most slots an address may lie from its own before the slots are
 // given up for the line index: a spread of addresses that fills a run of
 // slots cannot make the table slow to build or to read.
-constexpr uint32_t EXACT_FURTHEST = 32;
+constexpr uint32_t EXACT_FURTHEST = 128;
 
 // The slot an address starts from.
 size_t exact_home(const symbol_table &t, uint32_t address)

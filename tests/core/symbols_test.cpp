@@ -177,13 +177,13 @@ std::string name_of(const char *stem, size_t k)
 // none for the addresses between.
 TEST(symbols, CrowdedAddressesStillFindTheirNames)
 {
-    // With 64 symbols there are 128 slots, chosen by the top 7 bits of the
-    // address times the hash's multiplier: search for 64 addresses that
-    // share the slot of address 0.
+    // With 160 symbols there are 512 slots, chosen by the top 9 bits of the
+    // address times the hash's multiplier: search for 160 addresses that
+    // share the slot of address 0, more than may lie in a run from it.
     constexpr uint32_t MULTIPLIER = 0x9E3779B1u;
     std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
-    for (uint32_t address = 0; symbols.size() < 64; address += 8)
-        if (static_cast<uint32_t>(address * MULTIPLIER) >> 25 == 0)
+    for (uint32_t address = 0; symbols.size() < 160; address += 8)
+        if (static_cast<uint32_t>(address * MULTIPLIER) >> 23 == 0)
             symbols.push_back({name_of("c", symbols.size()), {address, 0}});
     table_fixture f(symbols);
     EXPECT_EQ(f.t.exact, nullptr);
