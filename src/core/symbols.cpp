@@ -16,12 +16,12 @@ namespace {
 
 constexpr size_t LINE_BYTES = 64;
 // An entry: the address, a byte and the symbol's packed shape, then for a name
-// that fits in a line the name, the byte its length; for a longer one the
-// byte LONG_NAME, the length and where the name is in names. The byte
-// UNUSED marks the rest of a line as unused.
+// that fits in a line the name and a zero, the byte its length; for a
+// longer one the byte LONG_NAME, the length and where the name is in
+// names. The byte UNUSED marks the rest of a line as unused.
 constexpr size_t SHAPE_AT = sizeof(uint32_t) + 1;
 constexpr size_t ENTRY_HEAD = SHAPE_AT + 1;
-constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD;
+constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD - 1;
 constexpr unsigned char LONG_NAME = 0xFE;
 constexpr unsigned char UNUSED = 0xFF;
 static_assert(LONGEST_IN_LINE < LONG_NAME);
@@ -30,7 +30,7 @@ constexpr size_t LONG_ENTRY_BYTES = ENTRY_HEAD + 2 * sizeof(uint32_t);
 
 size_t entry_bytes(size_t name_length)
 {
-    return name_length <= LONGEST_IN_LINE ? ENTRY_HEAD + name_length : LONG_ENTRY_BYTES;
+    return name_length <= LONGEST_IN_LINE ? ENTRY_HEAD + name_length + 1 : LONG_ENTRY_BYTES;
 }
 
 uint32_t read32(const unsigned char *p)
@@ -150,12 +150,12 @@ size_t exact_home(const symbol_table &t, uint32_t address)
     return static_cast<uint32_t>(address * 0x9E3779B1u) >> t.exact_shift;
 }
 
-// Slots for count addresses, at least twice as many, all free; none when
+// Slots for count addresses, at least half as many again, all free; none when
 // memory ran out, and then the line index finds the lines.
 void allocate_exact(symbol_table *t, size_t count)
 {
     uint32_t bits = 1;
-    while (bits < 32 && (size_t{1} << bits) < 2 * count)
+    while (bits < 32 && (size_t{1} << bits) < count + count / 2)
         ++bits;
     size_t slots = size_t{1} << bits;
     t->exact = static_cast<exact_slot *>(std::malloc(slots * sizeof(exact_slot)));
@@ -214,7 +214,7 @@ const char *add_name(symbol_table *t, const symbol_entry &e, uint32_t *names_use
 }
 
 // Writes the entry of the first symbol of an address at p; returns where
-// its name went, when it went to names.
+// its name went, in the line or in names.
 const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint8_t shape, uint32_t *names_used)
 {
     auto length = static_cast<uint32_t>(e.name_length);
@@ -222,8 +222,7 @@ const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e
     p[SHAPE_AT] = shape;
     if (length <= LONGEST_IN_LINE) {
         p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
-        std::memcpy(p + ENTRY_HEAD, e.name, length);
-        return nullptr;
+        return copy_name(reinterpret_cast<char *>(p + ENTRY_HEAD), e);
     }
     p[sizeof(uint32_t)] = LONG_NAME;
     write32(p + ENTRY_HEAD, length);
@@ -255,7 +254,8 @@ void add_entries(symbol_table *t, line_packer packer)
             name = write_entry(t, t->lines + packer.line * LINE_BYTES + packer.at, *e, shape, &names_used);
             add_exact(t, e->address, packer.line);
         }
-        // A sized symbol's name ends with a zero.
+        // A sized symbol's name ends with a zero; the first one's is in its
+        // entry.
         if (e->size != 0 && name == nullptr)
             name = add_name(t, *e, &names_used);
         t->longest_name = std::max(t->longest_name, static_cast<uint32_t>(e->name_length));
@@ -358,7 +358,7 @@ bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, 
             *shape = unpack_shape(line[at + SHAPE_AT]);
             return true;
         }
-        at += byte != LONG_NAME ? ENTRY_HEAD + byte : LONG_ENTRY_BYTES;
+        at += byte != LONG_NAME ? ENTRY_HEAD + byte + 1 : LONG_ENTRY_BYTES;
     }
     return false;
 }

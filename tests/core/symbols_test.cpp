@@ -177,9 +177,10 @@ std::string name_of(const char *stem, size_t k)
 // none for the addresses between.
 TEST(symbols, CrowdedAddressesStillFindTheirNames)
 {
-    // With 160 symbols there are 512 slots, chosen by the top 9 bits of the
-    // address times the hash's multiplier: search for 160 addresses that
-    // share the slot of address 0, more than may lie in a run from it.
+    // The slots are chosen by the top bits of the address times the hash's
+    // multiplier, and 160 symbols make at most 512 slots: 160 addresses
+    // whose products have their top 9 bits 0 all start from slot 0, more
+    // than may lie in a run from it.
     constexpr uint32_t MULTIPLIER = 0x9E3779B1u;
     std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
     for (uint32_t address = 0; symbols.size() < 160; address += 8)
