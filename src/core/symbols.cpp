@@ -1,7 +1,8 @@
 // The symbol table: for each address that has a name, its first symbol as
-// an entry of cache lines in address order, with an index of the lines'
-// first addresses, so that a look-up reads one line that the nearest
-// caches may not hold; for the sized symbols, an index of their addresses
+// an entry of cache lines in address order, with slots by a hash of the
+// address that tell its line (and an index of the lines' first addresses
+// for when the slots are given up), so that a look-up reads one line that
+// the nearest caches may not hold; for the sized symbols, an index of their addresses
 // and the furthest end reached so far, which bounds the walk back from an
 // address to the symbols that may hold it.
 #include "core/symbols.h"
@@ -16,21 +17,33 @@ namespace {
 
 constexpr size_t LINE_BYTES = 64;
 // An entry: the address, a byte and the symbol's packed shape, then for a name
-// that fits in a line the name and a zero, the byte its length; for a
-// longer one the byte LONG_NAME, the length and where the name is in
-// names. The byte UNUSED marks the rest of a line as unused.
+// that fits in a line the name, the byte its length; for a longer one the
+// byte LONG_NAME, the length and where the name is in names. The name of a
+// sized symbol, which must end with a zero, has one after it in the line,
+// and NAME_ENDS in its byte. The byte UNUSED marks the rest of a line as
+// unused.
 constexpr size_t SHAPE_AT = sizeof(uint32_t) + 1;
 constexpr size_t ENTRY_HEAD = SHAPE_AT + 1;
-constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD - 1;
+constexpr size_t LONGEST_IN_LINE = LINE_BYTES - ENTRY_HEAD;
+constexpr unsigned char NAME_ENDS = 0x80;
 constexpr unsigned char LONG_NAME = 0xFE;
 constexpr unsigned char UNUSED = 0xFF;
-static_assert(LONGEST_IN_LINE < LONG_NAME);
+static_assert(LONGEST_IN_LINE < NAME_ENDS && (NAME_ENDS | LONGEST_IN_LINE) < LONG_NAME);
 
 constexpr size_t LONG_ENTRY_BYTES = ENTRY_HEAD + 2 * sizeof(uint32_t);
 
-size_t entry_bytes(size_t name_length)
+// Whether the entry's name, with its zero when it has one, fits in a line.
+bool fits_in_line(const symbol_entry &e) { return e.name_length + (e.size != 0 ? 1 : 0) <= LONGEST_IN_LINE; }
+
+size_t entry_bytes(const symbol_entry &e)
 {
-    return name_length <= LONGEST_IN_LINE ? ENTRY_HEAD + name_length + 1 : LONG_ENTRY_BYTES;
+    return fits_in_line(e) ? ENTRY_HEAD + e.name_length + (e.size != 0 ? 1 : 0) : LONG_ENTRY_BYTES;
+}
+
+// The bytes of the entry whose byte after the address is byte.
+size_t entry_bytes(unsigned char byte)
+{
+    return byte == LONG_NAME ? LONG_ENTRY_BYTES : ENTRY_HEAD + (byte & ~NAME_ENDS) + (byte >> 7);
 }
 
 uint32_t read32(const unsigned char *p)
@@ -125,7 +138,7 @@ struct line_packer {
         first = k == 0 || e.address != entries[order != nullptr ? order[k - 1] : k - 1].address;
         ++k;
         if (first) {
-            size_t bytes = entry_bytes(e.name_length);
+            size_t bytes = entry_bytes(e);
             if (any && used + bytes > LINE_BYTES) {
                 ++line;
                 used = 0;
@@ -144,30 +157,37 @@ struct line_packer {
 // slots cannot make the table slow to build or to read.
 constexpr uint32_t EXACT_FURTHEST = 128;
 
+// A slot: a line's number plus one below LINE_BITS, a tag of the address
+// above.
+constexpr uint32_t LINE_BITS = 24;
+constexpr uint32_t SLOT_LINE = (uint32_t{1} << LINE_BITS) - 1;
+
 // The slot an address starts from.
 size_t exact_home(const symbol_table &t, uint32_t address)
 {
     return static_cast<uint32_t>(address * 0x9E3779B1u) >> t.exact_shift;
 }
 
-// Slots for count addresses, at least half as many again, all free; none when
-// memory ran out, and then the line index finds the lines.
+// The bits of another hash of an address that its slot keeps.
+uint32_t exact_tag(uint32_t address) { return static_cast<uint32_t>(address * 0x85EBCA6Bu) >> LINE_BITS << LINE_BITS; }
+
+// Slots for count addresses, at least half as many again, all free; none
+// when memory ran out or the lines may be more than a slot can number.
 void allocate_exact(symbol_table *t, size_t count)
 {
+    if (count >= SLOT_LINE)
+        return;
     uint32_t bits = 1;
-    while (bits < 32 && (size_t{1} << bits) < count + count / 2)
+    while ((size_t{1} << bits) < count + count / 2)
         ++bits;
     size_t slots = size_t{1} << bits;
-    t->exact = static_cast<exact_slot *>(std::malloc(slots * sizeof(exact_slot)));
-    if (t->exact == nullptr)
-        return;
-    std::memset(t->exact, 0xFF, slots * sizeof(exact_slot));
+    t->exact = static_cast<uint32_t *>(std::calloc(slots, sizeof(uint32_t)));
     t->exact_shift = 32 - bits;
     t->exact_probes = 0;
 }
 
-// Puts an address and its line in the first free slot from its own; gives
-// the slots up when that lies too far.
+// Puts an address's line in the first free slot from its own; gives the
+// slots up when that lies too far.
 void add_exact(symbol_table *t, uint32_t address, size_t line)
 {
     if (t->exact == nullptr)
@@ -175,14 +195,14 @@ void add_exact(symbol_table *t, uint32_t address, size_t line)
     size_t mask = (size_t{1} << (32 - t->exact_shift)) - 1;
     size_t k = exact_home(*t, address);
     uint32_t probes = 1;
-    for (; t->exact[k].line != EXACT_EMPTY && probes <= EXACT_FURTHEST; ++probes)
+    for (; t->exact[k] != 0 && probes <= EXACT_FURTHEST; ++probes)
         k = (k + 1) & mask;
     if (probes > EXACT_FURTHEST) {
         std::free(t->exact);
         t->exact = nullptr;
         return;
     }
-    t->exact[k] = {address, static_cast<uint32_t>(line)};
+    t->exact[k] = exact_tag(address) | static_cast<uint32_t>(line + 1);
     t->exact_probes = std::max(t->exact_probes, probes);
 }
 
@@ -214,14 +234,19 @@ const char *add_name(symbol_table *t, const symbol_entry &e, uint32_t *names_use
 }
 
 // Writes the entry of the first symbol of an address at p; returns where
-// its name went, in the line or in names.
+// its name went when it ends with a zero: in the line, or in names.
 const char *write_entry(symbol_table *t, unsigned char *p, const symbol_entry &e, uint8_t shape, uint32_t *names_used)
 {
     auto length = static_cast<uint32_t>(e.name_length);
     write32(p, e.address);
     p[SHAPE_AT] = shape;
-    if (length <= LONGEST_IN_LINE) {
+    if (fits_in_line(e) && e.size == 0) {
         p[sizeof(uint32_t)] = static_cast<unsigned char>(length);
+        std::memcpy(p + ENTRY_HEAD, e.name, length);
+        return nullptr;
+    }
+    if (fits_in_line(e)) {
+        p[sizeof(uint32_t)] = static_cast<unsigned char>(length | NAME_ENDS);
         return copy_name(reinterpret_cast<char *>(p + ENTRY_HEAD), e);
     }
     p[sizeof(uint32_t)] = LONG_NAME;
@@ -319,32 +344,10 @@ void symbol_table_free(symbol_table *t)
 
 namespace {
 
-// The line that holds address's entry if any line does: the one its slot
-// names, else the last one whose first address is not above it. Null when
-// no line can.
-const unsigned char *line_for(const symbol_table &t, uint32_t address)
+// Finds the entry of address in a line.
+bool find_in_line(const symbol_table &t, const unsigned char *line, uint32_t address, const char **name,
+                  uint32_t *length, symbol_shape *shape)
 {
-    if (t.exact != nullptr) {
-        size_t mask = (size_t{1} << (32 - t.exact_shift)) - 1;
-        size_t k = exact_home(t, address);
-        for (uint32_t probes = 0; probes < t.exact_probes && t.exact[k].line != EXACT_EMPTY; ++probes) {
-            if (t.exact[k].address == address)
-                return t.lines + size_t{t.exact[k].line} * LINE_BYTES;
-            k = (k + 1) & mask;
-        }
-        return nullptr;
-    }
-    size_t lines = address_index_count_not_above(t.line_firsts, address);
-    return lines == 0 ? nullptr : t.lines + (lines - 1) * LINE_BYTES;
-}
-
-} // namespace
-
-bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length, symbol_shape *shape)
-{
-    const unsigned char *line = line_for(t, address);
-    if (line == nullptr)
-        return false;
     for (size_t at = 0; at + ENTRY_HEAD <= LINE_BYTES;) {
         uint32_t entry_address = read32(line + at);
         unsigned char byte = line[at + sizeof(uint32_t)];
@@ -353,14 +356,43 @@ bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, 
         const unsigned char *rest = line + at + ENTRY_HEAD;
         if (entry_address == address) {
             bool in_line = byte != LONG_NAME;
-            *length = in_line ? byte : read32(rest);
+            *length = in_line ? byte & ~NAME_ENDS : read32(rest);
             *name = in_line ? reinterpret_cast<const char *>(rest) : t.names + read32(rest + sizeof(uint32_t));
             *shape = unpack_shape(line[at + SHAPE_AT]);
             return true;
         }
-        at += byte != LONG_NAME ? ENTRY_HEAD + byte + 1 : LONG_ENTRY_BYTES;
+        at += entry_bytes(byte);
     }
     return false;
+}
+
+// The entry of address through the slots: each line whose slot from the
+// address's own on has its tag, up to a free slot or the furthest any
+// address lies.
+bool find_through_slots(const symbol_table &t, uint32_t address, const char **name, uint32_t *length,
+                        symbol_shape *shape)
+{
+    size_t mask = (size_t{1} << (32 - t.exact_shift)) - 1;
+    size_t k = exact_home(t, address);
+    uint32_t tag = exact_tag(address);
+    for (uint32_t probes = 0; probes < t.exact_probes && t.exact[k] != 0; ++probes, k = (k + 1) & mask) {
+        uint32_t slot = t.exact[k];
+        const unsigned char *line = t.lines + size_t{(slot & SLOT_LINE) - 1} * LINE_BYTES;
+        if ((slot & ~SLOT_LINE) == tag && find_in_line(t, line, address, name, length, shape))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool symbol_name_at(const symbol_table &t, uint32_t address, const char **name, uint32_t *length, symbol_shape *shape)
+{
+    if (t.exact != nullptr)
+        return find_through_slots(t, address, name, length, shape);
+    // The last line whose first address is not above address.
+    size_t lines = address_index_count_not_above(t.line_firsts, address);
+    return lines != 0 && find_in_line(t, t.lines + (lines - 1) * LINE_BYTES, address, name, length, shape);
 }
 
 const symbol *symbol_holding(const symbol_table &t, uint32_t address)
