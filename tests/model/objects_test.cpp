@@ -93,6 +93,24 @@ TEST(Objects, LightsHoldTheirLightsAndKindsThatOverlapAreNotMerged)
     EXPECT_EQ(m.warnings, warnings);
 }
 
+// Clusters of overlapping kinds among objects that stand alone: each
+// cluster keeps, in the order found, what overlaps nothing kept before
+// it, an object past the one left out included, and the objects after a
+// cluster keep their places in address order.
+TEST(Objects, ClustersSettleAmongObjectsThatStandAlone)
+{
+    model_image seg(0x1000);
+    seg.list(0, {vertex(0x06000200, 4, 0), matrix(0x06000230, 0), vertex(0x06000260, 2, 0), vertex(0x06000400, 1, 0),
+                 vertex(0x06000500, 2, 0), matrix(0x06000510, 0), vertex(0x06000600, 1, 0), end_display_list()});
+    made m = make(seg);
+    std::vector<std::string> expected{"seg6_dl_06000000 64",     "seg6_vertex_06000200 64", "seg6_vertex_06000260 32",
+                                      "seg6_vertex_06000400 16", "seg6_vertex_06000500 32", "seg6_vertex_06000600 16"};
+    EXPECT_EQ(m.lines, expected);
+    std::vector<std::string> warnings{"seg6_mtx_06000230 in seg6_vertex_06000200",
+                                      "seg6_mtx_06000510 in seg6_vertex_06000500"};
+    EXPECT_EQ(m.warnings, warnings);
+}
+
 TEST(Objects, AnAmbientPartIsHeldByItsLightsOrStandsAlone)
 {
     model_image seg(0x1000);
