@@ -196,6 +196,52 @@ TEST(Objects, ASymbolsTypeSizesTheObjectAtItsAddress)
     }
 }
 
+// The names made for objects of every kind, with and without a prefix,
+// in a segment of two digits and at the top of it.
+TEST(Objects, MadeNamesOfEveryKind)
+{
+    constexpr uint32_t AT = 0x0F000FC0; // 64 bytes below the end of segment 15
+    struct {
+        command_list list;
+        const char *kind;
+    } cases[] = {
+        {{display_list(AT)}, "dl"},
+        {{vertex(AT, 4, 0)}, "vertex"},
+        {{matrix(AT, 0)}, "mtx"},
+        {{move_mem(16, 0x80, AT)}, "viewport"},
+        {set_lights(AT, 1), "lights"},
+        {{light(AT, 1)}, "light"},
+        {{look_at_x(AT), look_at_y(AT + 16)}, "lookat"},
+        {{set_texture_image(0, 2, 1, AT), load_block(7, 0, 0, 15, 0)}, "texture"},
+        {{set_texture_image(0, 2, 1, AT), load_tlut_cmd(7, 15)}, "palette"},
+        {{num_lights(1), light(AT, 2)}, "ambient"},
+    };
+    for (auto &c : cases) {
+        model_image seg(0x1000);
+        c.list.push_back(end_display_list());
+        seg.list(0, c.list).list(0xFC0, {end_display_list()});
+        memory mem = memory_of({{15, &seg}});
+        walk_result walk;
+        walk_result_init(&walk);
+        uint32_t entry = 0x0F000000;
+        ASSERT_EQ(walk_model(mem, &entry, 1, {disasm_options{&microcode_f3dex}, DEFAULT_MAX_COMMANDS}, &walk),
+                  WALK_DONE);
+        for (const char *prefix : {static_cast<const char *>(nullptr), "a_model_of_a_ship_with_a_long_prefix"}) {
+            model_objects objects;
+            model_objects_init(&objects);
+            ASSERT_EQ(make_objects(walk, {nullptr, prefix}, {nullptr, nullptr}, &objects), 0);
+            ASSERT_EQ(objects.objects.size, 2u) << c.kind;
+            const model_object &o = objects_begin(objects)[1];
+            std::string expected = prefix != nullptr ? std::string(prefix) + "_" : "";
+            expected += std::string("seg15_") + c.kind + "_0F000FC0";
+            EXPECT_EQ(object_name(objects, o), expected);
+            EXPECT_EQ(o.name_length, expected.size());
+            model_objects_free(&objects);
+        }
+        walk_result_free(&walk);
+    }
+}
+
 TEST(Objects, SymbolsNameObjectsAtTheirAddressOrThroughASegment)
 {
     model_image seg(0x1000);
