@@ -30,13 +30,16 @@ void plan_levels(address_index *x, size_t count)
 }
 
 // How many of a line of sorted addresses are not above address, every one
-// of them compared, without branches.
+// of them compared, without branches: four counts of four that do not wait
+// on each other, then their sum.
 size_t count_not_above_in_line(const uint32_t *line, uint32_t address)
 {
-    size_t count = 0;
-    for (size_t k = 0; k < LINE_ADDRESSES; ++k)
-        count += line[k] <= address ? 1 : 0;
-    return count;
+    constexpr size_t WAYS = 4;
+    size_t counts[WAYS] = {};
+    for (size_t k = 0; k < LINE_ADDRESSES; k += WAYS)
+        for (size_t w = 0; w < WAYS; ++w)
+            counts[w] += line[k + w] <= address ? 1 : 0;
+    return (counts[0] + counts[1]) + (counts[2] + counts[3]);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Names for addresses: a table of symbols, each a name, an address, a
 // size in bytes (0 when unknown) and the shape its type gives it, looked up by address in sorted arrays
-// through indexes that read one cache line a level: the exact names, and
-// the smallest sized symbol that holds an address.
+// through hashed slots and indexes that read one cache line a level: the
+// exact names, and the smallest sized symbol that holds an address.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +46,16 @@ struct symbol_table {
     unsigned char *lines;
     size_t line_count;
     address_index line_firsts; // the first address of each line
-    char *names;               // the long names and those of sized symbols, each ending with a zero
+    // The line of each address that has a symbol, in slots by a hash of the
+    // address, each address in the first free slot from its own on: the
+    // line's number plus one in the low 24 bits (0 for a free slot), and 8
+    // more bits of the hash above them, which rule out most other lines
+    // unread. Null when an address would lie too far from its slot or the
+    // lines are too many, and then the line index finds the lines.
+    uint32_t *exact;
+    uint32_t exact_shift;  // the slot is the hash's top 32 - exact_shift bits
+    uint32_t exact_probes; // the most slots an address lies from its own, plus one
+    char *names;           // the long names and those of sized symbols, each ending with a zero
     // The symbols of known size, by address, then order, and their
     // addresses.
     sized_symbol *sized;

@@ -432,30 +432,59 @@ void object_type(const model_file &file, const model_object &o, char (&type)[16]
     type_text(layout_of(file, o), o, type);
 }
 
+namespace {
+
+// The places of the type codes that build_references works out once a
+// type: one for each kind's layout, one for bytes, then Lights1 to
+// Lights7.
+constexpr size_t BYTES_TYPE = OBJECT_KIND_COUNT;
+constexpr size_t TYPE_SLOTS = BYTES_TYPE + 1 + MOST_LIGHTS;
+constexpr uint8_t CODE_UNKNOWN = 0xFF;
+
+// The type code of the object as the file defines it.
+uint8_t reference_type(const model_file &file, const model_object &o, uint8_t (&codes)[TYPE_SLOTS])
+{
+    const kind_layout &l = layout_of(file, o);
+    size_t slot = &l == &BYTES_LAYOUT ? BYTES_TYPE : static_cast<size_t>(&l - KIND_LAYOUTS);
+    // A lights object that fits its layout holds 1 to 7 lights.
+    if (&l == &KIND_LAYOUTS[OBJECT_LIGHTS])
+        slot = BYTES_TYPE + (o.size - 8) / 16;
+    if (codes[slot] == CODE_UNKNOWN) {
+        char type[16];
+        object_type(file, o, type);
+        codes[slot] = type_code(type, std::strlen(type));
+    }
+    return codes[slot];
+}
+
+} // namespace
+
 int build_references(const model_file &file, const vector *user, symbol_table *out)
 {
     const model_objects &m = *file.objects;
-    vector entries;
-    vector_init(&entries, sizeof(symbol_entry));
+    uint64_t users = user != nullptr ? user->size : 0;
+    uint64_t count = m.objects.size + users;
+    if (count == 0)
+        return 0;
+    if (count > SIZE_MAX / sizeof(symbol_entry))
+        return -1;
+    auto *entries = static_cast<symbol_entry *>(std::malloc(static_cast<size_t>(count) * sizeof(symbol_entry)));
+    if (entries == nullptr)
+        return -1;
     const model_object *objects = objects_begin(m);
-    int status = 0;
-    for (uint64_t i = 0; i < m.objects.size && status == 0; ++i) {
+    uint8_t codes[TYPE_SLOTS];
+    std::memset(codes, CODE_UNKNOWN, sizeof codes);
+    for (uint64_t i = 0; i < m.objects.size; ++i) {
         const model_object &o = objects[i];
         // Typed as the file defines the object, so that a reference to a
         // structure reads &NAME and one into an array NAME[i].
-        char type[16];
-        object_type(file, o, type);
-        symbol_entry entry{object_name(m, o), o.name_length, o.address, o.size, type_code(type, std::strlen(type))};
-        if (vector_push_back(&entries, 1, &entry) == nullptr)
-            status = -1;
+        entries[i] = {object_name(m, o), o.name_length, o.address, o.size, reference_type(file, o, codes)};
     }
     // After the objects, which win at their addresses.
-    if (status == 0 && user != nullptr && user->size != 0 &&
-        vector_push_back(&entries, user->size, user->begin) == nullptr)
-        status = -1;
-    if (status == 0 && entries.size != 0)
-        status = symbol_table_build(out, reinterpret_cast<const symbol_entry *>(entries.begin), entries.size);
-    vector_free(&entries);
+    if (users != 0)
+        std::memcpy(entries + m.objects.size, user->begin, static_cast<size_t>(users) * sizeof(symbol_entry));
+    int status = symbol_table_build(out, entries, static_cast<size_t>(count));
+    std::free(entries);
     return status;
 }
 

@@ -26,19 +26,22 @@ struct keyed {
 };
 
 // Sorts count pairs by the low key_bits bits of their keys, pairs of equal
-// keys in the order given (a radix sort, eleven bits a pass); scratch is
-// room for count pairs. Returns the sorted array: pairs or scratch.
+// keys in the order given (a radix sort, twelve bits a pass; a pass whose
+// digit all keys share moves nothing); scratch is room for count pairs.
+// Returns the sorted array: pairs or scratch.
 keyed *sort_by_key(keyed *pairs, keyed *scratch, size_t count, int key_bits)
 {
-    constexpr int DIGIT = 11;
+    constexpr int DIGIT = 12;
     constexpr size_t BUCKETS = size_t{1} << DIGIT;
-    for (int shift = 0; shift < key_bits; shift += DIGIT) {
-        size_t starts[BUCKETS] = {};
+    for (int shift = 0; shift < key_bits && count != 0; shift += DIGIT) {
+        uint32_t starts[BUCKETS] = {};
         for (size_t i = 0; i < count; ++i)
             ++starts[(pairs[i].key >> shift) & (BUCKETS - 1)];
-        size_t at = 0;
-        for (size_t &start : starts) {
-            size_t n = start;
+        if (starts[(pairs[0].key >> shift) & (BUCKETS - 1)] == count)
+            continue;
+        uint32_t at = 0;
+        for (uint32_t &start : starts) {
+            uint32_t n = start;
             start = at;
             at += n;
         }
@@ -120,6 +123,8 @@ size_t drop_held_lights(model_object *uses, size_t count)
     model_object *lights = std::find_if(uses, uses + count, [](auto &o) { return o.kind == OBJECT_LIGHTS; });
     const model_object *lights_end =
         std::find_if(lights, uses + count, [](auto &o) { return o.kind != OBJECT_LIGHTS; });
+    if (lights == lights_end)
+        return count;
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         bool part = uses[i].kind == OBJECT_LIGHT || uses[i].kind == OBJECT_AMBIENT;
@@ -157,45 +162,69 @@ void sized_by_symbol(const naming &names, const walk_result &walk, model_object 
     use->size = size < left ? size : static_cast<uint32_t>(left);
 }
 
-// Appends the object's name: the symbol at its address or at an address
-// that reaches it through a segment, else PREFIX_segN_KIND_AAAAAAAA.
+// The name of the symbol at the object's address or at an address that
+// reaches it through a segment; false when there is none.
+bool symbol_name_of(const walk_result &walk, const naming &names, const model_object &o, const char **name,
+                    uint32_t *length)
+{
+    if (names.symbols == nullptr)
+        return false;
+    symbol_shape shape;
+    if (symbol_name_at(*names.symbols, o.address, name, length, &shape))
+        return true;
+    int segment = segment_of(o.address);
+    uint32_t offset = offset_of(o.address);
+    for (uint32_t top = 0; top < 256; ++top) {
+        const address_alias &alias = walk.aliases[top];
+        if (alias.segment == segment && offset >= alias.offset && offset - alias.offset <= 0x00FFFFFF &&
+            symbol_name_at(*names.symbols, top << 24 | (offset - alias.offset), name, length, &shape))
+            return true;
+    }
+    return false;
+}
+
+// The most a made name takes beyond its prefix, its zero included:
+// _seg15_viewport_AAAAAAAA.
+constexpr size_t MADE_NAME_ROOM = 32;
+
+// Writes PREFIX_segN_KIND_AAAAAAAA, without a zero, at p; returns its end.
+char *write_made_name(char *p, const char *prefix, size_t prefix_length, const model_object &o)
+{
+    std::memcpy(p, prefix, prefix_length);
+    p += prefix_length;
+    if (prefix_length != 0)
+        *p++ = '_';
+    std::memcpy(p, "seg", 3);
+    p += 3;
+    p += write_udec(p, static_cast<uint32_t>(segment_of(o.address)));
+    *p++ = '_';
+    p += write_text(p, OBJECT_KIND_NAMES[o.kind]);
+    *p++ = '_';
+    return p + write_hex_width(p, o.address, 8);
+}
+
+// Appends the object's name with a zero after it: the symbol at its
+// address or at an address that reaches it through a segment, else
+// PREFIX_segN_KIND_AAAAAAAA.
 bool add_name(const walk_result &walk, const naming &names, model_object *o, vector *out)
 {
     const char *name = nullptr;
     uint32_t length = 0;
-    symbol_shape shape;
-    bool named = names.symbols != nullptr && symbol_name_at(*names.symbols, o->address, &name, &length, &shape);
-    int segment = segment_of(o->address);
-    for (uint32_t top = 0; !named && names.symbols != nullptr && top < 256; ++top) {
-        const address_alias &alias = walk.aliases[top];
-        uint32_t offset = offset_of(o->address);
-        if (alias.segment == segment && offset >= alias.offset && offset - alias.offset <= 0x00FFFFFF)
-            named = symbol_name_at(*names.symbols, top << 24 | (offset - alias.offset), &name, &length, &shape);
-    }
-    o->name = static_cast<uint32_t>(out->size);
+    bool named = symbol_name_of(walk, names, *o, &name, &length);
+    const char *prefix = names.prefix != nullptr ? names.prefix : "";
+    size_t prefix_length = named ? 0 : std::strlen(prefix);
+    uint64_t room = named ? uint64_t{length} + 1 : prefix_length + MADE_NAME_ROOM;
     uint64_t before = out->size;
-    if (named) {
-        if (vector_push_back(out, length, name) == nullptr)
-            return false;
-    } else {
-        const char *prefix = names.prefix != nullptr ? names.prefix : "";
-        size_t prefix_length = std::strlen(prefix);
-        char rest[48];
-        char *p = rest;
-        if (prefix_length != 0)
-            *p++ = '_';
-        p = std::strcpy(p, "seg") + 3;
-        p += write_udec(p, static_cast<uint32_t>(segment));
-        *p++ = '_';
-        p += write_text(p, OBJECT_KIND_NAMES[o->kind]);
-        *p++ = '_';
-        p += write_hex_width(p, o->address, 8);
-        if (vector_push_back(out, prefix_length, prefix) == nullptr ||
-            vector_push_back(out, static_cast<uint64_t>(p - rest), rest) == nullptr)
-            return false;
-    }
-    o->name_length = static_cast<uint32_t>(out->size - before);
-    return vector_push_back(out, 1, "") != nullptr;
+    auto *p = static_cast<char *>(vector_push_back(out, room, nullptr));
+    if (p == nullptr)
+        return false;
+    char *end = named ? static_cast<char *>(std::memcpy(p, name, length)) + length
+                      : write_made_name(p, prefix, prefix_length, *o);
+    *end = '\0';
+    o->name = static_cast<uint32_t>(before);
+    o->name_length = static_cast<uint32_t>(end - p);
+    out->size = before + o->name_length + 1;
+    return true;
 }
 
 // Within one cluster of overlapping objects, sorted by address: in the
@@ -246,44 +275,81 @@ void model_objects_free(model_objects *m)
 
 namespace {
 
-// The objects of every kind, merged, sorted by address and overlapping
-// no other: each cluster of objects that overlap is settled by the order
-// found, and the objects left out are named to the listener.
-int settle_kinds(const walk_result &walk, const naming &names, overlap_listener listener, model_object *uses,
-                 size_t count, model_objects *out)
+// Tells the listener of the objects of a settled cluster that were left
+// out (those of no size), each with the object of kept that holds its
+// bytes, named in names.
+void tell_left_out(const walk_result &walk, const naming &names, overlap_listener listener, const model_object *cluster,
+                   size_t count, const model_object *kept, size_t kept_count, const vector &kept_names)
 {
-    auto *kept = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
-    if (kept == nullptr)
-        return -1;
-    int status = 0;
-    for (size_t i = 0; i < count && status == 0;) {
-        size_t j = i + 1;
-        uint64_t reach = end_of(uses[i]);
-        for (; j < count && uses[j].address < reach; ++j)
-            reach = std::max(reach, end_of(uses[j]));
-        bool dropped = false;
-        size_t n = j - i == 1 ? (kept[0] = uses[i], 1) : settle_cluster(uses + i, j - i, kept, &dropped);
-        for (size_t k = 0; k < n && status == 0; ++k)
-            if (!add_name(walk, names, &kept[k], &out->names) ||
-                vector_push_back(&out->objects, 1, &kept[k]) == nullptr)
-                status = -1;
-        for (size_t k = i; k < j && dropped && status == 0; ++k) {
-            if (uses[k].size != 0)
-                continue;
-            model_object later = uses[k];
-            later.size = 1;
-            const model_object *first = overlapped(kept, n, later);
-            vector scratch;
-            vector_init(&scratch, 1);
-            if (first != nullptr && add_name(walk, names, &later, &scratch) && listener.overlaps != nullptr)
-                listener.overlaps(listener.context, reinterpret_cast<const char *>(scratch.begin) + later.name,
-                                  object_name(*out, *(objects_begin(*out) + (out->objects.size - n) + (first - kept))));
-            vector_free(&scratch);
+    for (size_t k = 0; k < count; ++k) {
+        if (cluster[k].size != 0)
+            continue;
+        model_object later = cluster[k];
+        later.size = 1;
+        const model_object *first = overlapped(kept, kept_count, later);
+        vector scratch;
+        vector_init(&scratch, 1);
+        if (first != nullptr && add_name(walk, names, &later, &scratch) && listener.overlaps != nullptr)
+            listener.overlaps(listener.context, reinterpret_cast<const char *>(scratch.begin) + later.name,
+                              reinterpret_cast<const char *>(kept_names.begin) + first->name);
+        vector_free(&scratch);
+    }
+}
+
+// The end of the cluster of objects that overlap which begins at
+// objects[i].
+size_t cluster_end(const model_object *objects, size_t count, size_t i)
+{
+    size_t j = i + 1;
+    uint64_t reach = end_of(objects[i]);
+    for (; j < count && objects[j].address < reach; ++j)
+        reach = std::max(reach, end_of(objects[j]));
+    return j;
+}
+
+// Settles a cluster of count objects into kept, which is room for them,
+// names those kept in names and tells the listener of those left out.
+// Returns how many are kept, or SIZE_MAX when memory ran out.
+size_t settle_named(const walk_result &walk, const naming &names, overlap_listener listener, model_object *cluster,
+                    size_t count, model_object *kept, vector *out_names)
+{
+    bool dropped = false;
+    size_t n = settle_cluster(cluster, count, kept, &dropped);
+    for (size_t k = 0; k < n; ++k)
+        if (!add_name(walk, names, &kept[k], out_names))
+            return SIZE_MAX;
+    if (dropped)
+        tell_left_out(walk, names, listener, cluster, count, kept, n, *out_names);
+    return n;
+}
+
+// The count objects, sorted by address, then as found, settled in place:
+// each cluster of objects that overlap is settled by the order found, the
+// objects left out are named to the listener, and the objects kept are
+// named in names. Returns the count kept, or SIZE_MAX when memory ran out.
+size_t settle_kinds(const walk_result &walk, const naming &names, overlap_listener listener, model_object *objects,
+                    size_t count, vector *out_names)
+{
+    model_object *kept = nullptr; // room for a cluster, made when one is met
+    size_t n = 0;
+    for (size_t i = 0, j; i < count && n != SIZE_MAX; i = j) {
+        j = cluster_end(objects, count, i);
+        if (j - i == 1) {
+            n = add_name(walk, names, &objects[i], out_names) ? n : SIZE_MAX;
+            if (n != SIZE_MAX)
+                objects[n++] = objects[i];
+            continue;
         }
-        i = j;
+        if (kept == nullptr)
+            kept = static_cast<model_object *>(std::malloc(count * sizeof *kept));
+        size_t settled =
+            kept == nullptr ? SIZE_MAX : settle_named(walk, names, listener, objects + i, j - i, kept, out_names);
+        if (settled != SIZE_MAX)
+            std::memcpy(objects + n, kept, settled * sizeof *kept);
+        n = settled == SIZE_MAX ? SIZE_MAX : n + settled;
     }
     std::free(kept);
-    return status;
+    return n;
 }
 
 // The uses of the walk in the order of kind, then address, then as found,
@@ -344,8 +410,9 @@ size_t merged_uses(const walk_result &walk, const naming &names, model_object *o
     size_t n = 0;
     for (size_t i = 0; i < count; ++i) {
         model_object use = sized_use(walk, names, sorted[i].place);
-        if (use.kind == OBJECT_DL && i + 1 < count && found[sorted[i + 1].place].kind == OBJECT_DL)
-            cut_list(&use, found[sorted[i + 1].place].address);
+        // The sort key of the next use tells its kind and its address.
+        if (use.kind == OBJECT_DL && i + 1 < count && (sorted[i + 1].key >> 32) == OBJECT_DL)
+            cut_list(&use, static_cast<uint32_t>(sorted[i + 1].key));
         if (use.kind == OBJECT_LOOKAT)
             join_look_at_halves(walk, names, sorted, i, count, &use);
         n = merge_use(objects, n, use);
@@ -354,24 +421,38 @@ size_t merged_uses(const walk_result &walk, const naming &names, model_object *o
     return n;
 }
 
-// The objects sorted by address, then as found, into a new array; null
-// when memory ran out.
-model_object *by_address_of(const model_object *objects, size_t count)
+// The start of each run of one kind in the objects, which are in the
+// order of kind; returns the count of runs. Each kind makes one run.
+size_t kind_runs(const model_object *objects, size_t count, size_t (&starts)[OBJECT_KIND_COUNT + 1])
 {
-    auto *pairs = static_cast<keyed *>(std::malloc(2 * count * sizeof(keyed) + 1));
-    auto *sorted = static_cast<model_object *>(std::malloc(count * sizeof(model_object) + 1));
-    if (pairs != nullptr && sorted != nullptr) {
-        for (size_t i = 0; i < count; ++i)
-            pairs[i] = {uint64_t{objects[i].address} << 32 | objects[i].first_found, static_cast<uint32_t>(i)};
-        const keyed *order = sort_by_key(pairs, pairs + count, count, 64);
-        for (size_t i = 0; i < count; ++i)
-            sorted[i] = objects[order[i].place];
-    } else {
-        std::free(sorted);
-        sorted = nullptr;
+    size_t runs = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (i == 0 || objects[i].kind != objects[i - 1].kind)
+            starts[runs++] = i;
+    starts[runs] = count;
+    return runs;
+}
+
+uint64_t address_key(const model_object &o) { return uint64_t{o.address} << 32 | o.first_found; }
+
+// The objects, by kind, then address, copied to sorted by address, then
+// as found: a merge of the runs of each kind.
+void merge_kinds(const model_object *objects, size_t count, model_object *sorted)
+{
+    size_t at[OBJECT_KIND_COUNT + 1];
+    size_t runs = kind_runs(objects, count, at);
+    uint64_t keys[OBJECT_KIND_COUNT]; // of the next object of each run; the most once it is done
+    for (size_t r = 0; r < runs; ++r)
+        keys[r] = address_key(objects[at[r]]);
+    size_t ends[OBJECT_KIND_COUNT];
+    std::copy(at + 1, at + runs + 1, ends);
+    for (size_t k = 0; k < count; ++k) {
+        size_t least = 0;
+        for (size_t r = 1; r < runs; ++r)
+            least = keys[r] < keys[least] ? r : least;
+        sorted[k] = objects[at[least]++];
+        keys[least] = at[least] != ends[least] ? address_key(objects[at[least]]) : UINT64_MAX;
     }
-    std::free(pairs);
-    return sorted;
 }
 
 } // namespace
@@ -397,25 +478,26 @@ void mark_ia16_palettes(model_objects *out)
 
 int make_objects(const walk_result &walk, const naming &names, overlap_listener listener, model_objects *out)
 {
+    if (walk.objects.size > UINT32_MAX)
+        return -1;
     auto *uses = static_cast<model_object *>(std::malloc(walk.objects.size * sizeof(model_object) + 1));
-    size_t kept = uses != nullptr ? merged_uses(walk, names, uses) : SIZE_MAX;
-    model_object *sorted = nullptr;
-    if (kept != SIZE_MAX) {
-        kept = drop_held_lights(uses, kept);
-        sorted = by_address_of(uses, kept);
+    size_t count = uses != nullptr ? merged_uses(walk, names, uses) : SIZE_MAX;
+    // Room for the objects, which are at most those merged, made in
+    // address order and then settled in place.
+    uint64_t before = out->objects.size;
+    auto *objects =
+        count != SIZE_MAX ? static_cast<model_object *>(vector_push_back(&out->objects, count, nullptr)) : nullptr;
+    if (objects != nullptr) {
+        count = drop_held_lights(uses, count);
+        merge_kinds(uses, count, objects);
     }
     std::free(uses);
-    if (sorted == nullptr)
+    size_t kept = objects != nullptr ? settle_kinds(walk, names, listener, objects, count, &out->names) : SIZE_MAX;
+    out->objects.size = before + (kept != SIZE_MAX ? kept : 0);
+    if (kept == SIZE_MAX)
         return -1;
-    // Room for the objects, which are at most those kept.
-    int status = vector_push_back(&out->objects, kept, nullptr) != nullptr ? 0 : -1;
-    out->objects.size -= status == 0 ? kept : 0;
-    if (status == 0)
-        status = settle_kinds(walk, names, listener, sorted, kept, out);
-    std::free(sorted);
-    if (status == 0)
-        mark_ia16_palettes(out);
-    return status;
+    mark_ia16_palettes(out);
+    return 0;
 }
 
 const model_object *object_holding(const model_objects &m, uint32_t address)

@@ -165,6 +165,65 @@ TEST(symbols, ManySymbolsFindTheFirstGiven)
     }
 }
 
+std::string name_of(const char *stem, size_t k)
+{
+    std::string name = stem;
+    name += std::to_string(k);
+    return name;
+}
+
+// Addresses that the slots of exact names would crowd into one run: the
+// table gives the slots up, and the line index still finds every name,
+// none for the addresses between.
+TEST(symbols, CrowdedAddressesStillFindTheirNames)
+{
+    // The slots are chosen by the top bits of the address times the hash's
+    // multiplier, and 160 symbols make at most 512 slots: 160 addresses
+    // whose products have their top 9 bits 0 all start from slot 0, more
+    // than may lie in a run from it.
+    constexpr uint32_t MULTIPLIER = 0x9E3779B1u;
+    std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
+    for (uint32_t address = 0; symbols.size() < 160; address += 8)
+        if (static_cast<uint32_t>(address * MULTIPLIER) >> 23 == 0)
+            symbols.push_back({name_of("c", symbols.size()), {address, 0}});
+    table_fixture f(symbols);
+    EXPECT_EQ(f.t.exact, nullptr);
+    for (const auto &[name, where] : symbols) {
+        EXPECT_EQ(f.at(where.first), name);
+        EXPECT_EQ(f.at(where.first + 4), "");
+    }
+}
+
+// The slots of exact names, kept for a spread of addresses, against a walk
+// over all of them: dense runs, strides of powers of two, both ends of the
+// address space, and addresses given twice.
+TEST(symbols, SlotsFindEveryAddressAndNoOther)
+{
+    std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> symbols;
+    std::vector<uint32_t> addresses = {0, 1, 0xFFFFFFFF, 0xFFFFFFFE, 0x80000000};
+    for (uint32_t k = 0; k < 2000; ++k)
+        addresses.push_back(0x06000000 + 8 * k);
+    for (uint32_t shift = 4; shift < 32; ++shift)
+        for (uint32_t k = 1; k < 40; ++k)
+            addresses.push_back(k << shift);
+    for (uint32_t address : addresses)
+        symbols.push_back({name_of("a", symbols.size()), {address, 0}});
+    symbols.push_back({"again", {0x06000008, 0}});
+    table_fixture f(symbols);
+    EXPECT_NE(f.t.exact, nullptr);
+    std::vector<uint32_t> probes = addresses;
+    for (uint32_t address : addresses)
+        for (uint32_t near : {address - 1, address + 1, address + 4, address ^ 0x80000000})
+            probes.push_back(near);
+    for (uint32_t address : probes) {
+        std::string expected;
+        for (const auto &[name, where] : symbols)
+            if (where.first == address && expected.empty())
+                expected = name;
+        ASSERT_EQ(f.at(address), expected) << std::hex << address;
+    }
+}
+
 TEST(symbols, EmptyTable)
 {
     table_fixture f({});

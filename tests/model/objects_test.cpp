@@ -93,6 +93,24 @@ TEST(Objects, LightsHoldTheirLightsAndKindsThatOverlapAreNotMerged)
     EXPECT_EQ(m.warnings, warnings);
 }
 
+// Clusters of overlapping kinds among objects that stand alone: each
+// cluster keeps, in the order found, what overlaps nothing kept before
+// it, an object past the one left out included, and the objects after a
+// cluster keep their places in address order.
+TEST(Objects, ClustersSettleAmongObjectsThatStandAlone)
+{
+    model_image seg(0x1000);
+    seg.list(0, {vertex(0x06000200, 4, 0), matrix(0x06000230, 0), vertex(0x06000260, 2, 0), vertex(0x06000400, 1, 0),
+                 vertex(0x06000500, 2, 0), matrix(0x06000510, 0), vertex(0x06000600, 1, 0), end_display_list()});
+    made m = make(seg);
+    std::vector<std::string> expected{"seg6_dl_06000000 64",     "seg6_vertex_06000200 64", "seg6_vertex_06000260 32",
+                                      "seg6_vertex_06000400 16", "seg6_vertex_06000500 32", "seg6_vertex_06000600 16"};
+    EXPECT_EQ(m.lines, expected);
+    std::vector<std::string> warnings{"seg6_mtx_06000230 in seg6_vertex_06000200",
+                                      "seg6_mtx_06000510 in seg6_vertex_06000500"};
+    EXPECT_EQ(m.warnings, warnings);
+}
+
 TEST(Objects, AnAmbientPartIsHeldByItsLightsOrStandsAlone)
 {
     model_image seg(0x1000);
@@ -175,6 +193,52 @@ TEST(Objects, ASymbolsTypeSizesTheObjectAtItsAddress)
         ASSERT_EQ(m.lines.size(), 2u) << c.type;
         EXPECT_EQ(m.lines[1], "it " + std::to_string(c.size)) << c.type;
         EXPECT_EQ(m.kinds[1], c.kind) << c.type;
+    }
+}
+
+// The names made for objects of every kind, with and without a prefix,
+// in a segment of two digits and at the top of it.
+TEST(Objects, MadeNamesOfEveryKind)
+{
+    constexpr uint32_t AT = 0x0F000FC0; // 64 bytes below the end of segment 15
+    struct {
+        command_list list;
+        const char *kind;
+    } cases[] = {
+        {{display_list(AT)}, "dl"},
+        {{vertex(AT, 4, 0)}, "vertex"},
+        {{matrix(AT, 0)}, "mtx"},
+        {{move_mem(16, 0x80, AT)}, "viewport"},
+        {set_lights(AT, 1), "lights"},
+        {{light(AT, 1)}, "light"},
+        {{look_at_x(AT), look_at_y(AT + 16)}, "lookat"},
+        {{set_texture_image(0, 2, 1, AT), load_block(7, 0, 0, 15, 0)}, "texture"},
+        {{set_texture_image(0, 2, 1, AT), load_tlut_cmd(7, 15)}, "palette"},
+        {{num_lights(1), light(AT, 2)}, "ambient"},
+    };
+    for (auto &c : cases) {
+        model_image seg(0x1000);
+        c.list.push_back(end_display_list());
+        seg.list(0, c.list).list(0xFC0, {end_display_list()});
+        memory mem = memory_of({{15, &seg}});
+        walk_result walk;
+        walk_result_init(&walk);
+        uint32_t entry = 0x0F000000;
+        ASSERT_EQ(walk_model(mem, &entry, 1, {disasm_options{&microcode_f3dex}, DEFAULT_MAX_COMMANDS}, &walk),
+                  WALK_DONE);
+        for (const char *prefix : {static_cast<const char *>(nullptr), "a_model_of_a_ship_with_a_long_prefix"}) {
+            model_objects objects;
+            model_objects_init(&objects);
+            ASSERT_EQ(make_objects(walk, {nullptr, prefix}, {nullptr, nullptr}, &objects), 0);
+            ASSERT_EQ(objects.objects.size, 2u) << c.kind;
+            const model_object &o = objects_begin(objects)[1];
+            std::string expected = prefix != nullptr ? std::string(prefix) + "_" : "";
+            expected += std::string("seg15_") + c.kind + "_0F000FC0";
+            EXPECT_EQ(object_name(objects, o), expected);
+            EXPECT_EQ(o.name_length, expected.size());
+            model_objects_free(&objects);
+        }
+        walk_result_free(&walk);
     }
 }
 
