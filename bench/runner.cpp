@@ -352,21 +352,19 @@ int main(int argc, char **argv)
     // In the first image the lists share 4096 vertex arrays, so that the
     // file is mostly list text; in the second each list draws vertices of
     // its own, as a model's meshes do.
+    auto model_case = [&](const char *name, const std::string &lists, const std::string &data,
+                          const std::string &flat) {
+        return per_byte_case{name,
+                             file_size(lists) / 8,
+                             {tessel, "--segment", "6=" + lists, "--segment", "5=" + data, "--follow", "0x06000000"},
+                             {tessel, "-f", flat},
+                             "model mode",
+                             "plain listing of the same lists",
+                             1.0};
+    };
     const per_byte_case model_cases[] = {
-        {"10 model image, model mode",
-         file_size(model_lists) / 8,
-         {tessel, "--segment", "6=" + model_lists, "--segment", "5=" + model_data, "--follow", "0x06000000"},
-         {tessel, "-f", model_flat},
-         "model mode",
-         "plain listing of the same lists",
-         1.0},
-        {"11 model, lists' own vertices",
-         file_size(own_lists) / 8,
-         {tessel, "--segment", "6=" + own_lists, "--segment", "5=" + own_data, "--follow", "0x06000000"},
-         {tessel, "-f", own_flat},
-         "model mode",
-         "plain listing of the same lists",
-         1.0},
+        model_case("10 model image, model mode", model_lists, model_data, model_flat),
+        model_case("11 model, lists' own vertices", own_lists, own_data, own_flat),
     };
     for (const auto &c : model_cases)
         if (wanted(c.name))
