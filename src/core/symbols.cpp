@@ -311,7 +311,7 @@ void add_indexes(symbol_table *t)
 
 void symbol_table_init(symbol_table *t) { std::memset(t, 0, sizeof *t); }
 
-int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count)
+int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count, symbol_index index)
 {
     symbol_table_free(t);
     entries_survey s = survey(entries, count);
@@ -324,7 +324,8 @@ int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t coun
         return -1;
     }
     t->count = count;
-    allocate_exact(t, count);
+    if (index == SYMBOL_SLOTS)
+        allocate_exact(t, count);
     add_entries(t, line_packer{entries, order, count});
     std::free(order);
     add_indexes(t);

@@ -66,10 +66,18 @@ struct symbol_table {
 
 void symbol_table_init(symbol_table *t);
 
+// How a table finds the line of an address: through the index of the
+// lines' first addresses alone, or first through slots by a hash of the
+// address, which take longer to make and less to read. The slots serve a
+// table looked up many times for each of its symbols, as a model's
+// references are; a symbol file listed against one list is read mostly
+// once.
+enum symbol_index { SYMBOL_LINES, SYMBOL_SLOTS };
+
 // Builds the table from count entries, replacing what it held; 0, or -1
 // when memory ran out (the table is then empty). The names and types are
 // taken as they are: the readers of symbols check them.
-int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count);
+int symbol_table_build(symbol_table *t, const symbol_entry *entries, size_t count, symbol_index index = SYMBOL_LINES);
 
 void symbol_table_free(symbol_table *t);
 

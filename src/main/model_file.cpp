@@ -483,7 +483,7 @@ int build_references(const model_file &file, const vector *user, symbol_table *o
     // After the objects, which win at their addresses.
     if (users != 0)
         std::memcpy(entries + m.objects.size, user->begin, static_cast<size_t>(users) * sizeof(symbol_entry));
-    int status = symbol_table_build(out, entries, static_cast<size_t>(count));
+    int status = symbol_table_build(out, entries, static_cast<size_t>(count), SYMBOL_SLOTS);
     std::free(entries);
     return status;
 }

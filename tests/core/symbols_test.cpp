@@ -15,13 +15,14 @@ namespace {
 
 struct table_fixture {
     symbol_table t;
-    explicit table_fixture(const std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> &symbols)
+    explicit table_fixture(const std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>> &symbols,
+                           symbol_index index = SYMBOL_SLOTS)
     {
         symbol_table_init(&t);
         std::vector<symbol_entry> entries;
         for (const auto &[name, where] : symbols)
             entries.push_back({name.data(), static_cast<uint32_t>(name.size()), where.first, where.second});
-        EXPECT_EQ(symbol_table_build(&t, entries.data(), entries.size()), 0);
+        EXPECT_EQ(symbol_table_build(&t, entries.data(), entries.size(), index), 0);
     }
     ~table_fixture() { symbol_table_free(&t); }
     std::string at(uint32_t address) const
@@ -210,7 +211,9 @@ TEST(symbols, SlotsFindEveryAddressAndNoOther)
         symbols.push_back({name_of("a", symbols.size()), {address, 0}});
     symbols.push_back({"again", {0x06000008, 0}});
     table_fixture f(symbols);
+    table_fixture lines(symbols, SYMBOL_LINES);
     EXPECT_NE(f.t.exact, nullptr);
+    EXPECT_EQ(lines.t.exact, nullptr);
     std::vector<uint32_t> probes = addresses;
     for (uint32_t address : addresses)
         for (uint32_t near : {address - 1, address + 1, address + 4, address ^ 0x80000000})
@@ -221,6 +224,7 @@ TEST(symbols, SlotsFindEveryAddressAndNoOther)
             if (where.first == address && expected.empty())
                 expected = name;
         ASSERT_EQ(f.at(address), expected) << std::hex << address;
+        ASSERT_EQ(lines.at(address), expected) << std::hex << address;
     }
 }
 
