@@ -137,6 +137,14 @@ inline int32_t write_text(char *buf, const char *text)
     return static_cast<int32_t>(length);
 }
 
+// Copies length bytes of text to p and returns the end; no zero is
+// written.
+inline char *put_text(char *p, const char *text, size_t length)
+{
+    std::memcpy(p, text, length);
+    return p + length;
+}
+
 // Stores the eight bytes of word at p, its low byte first, as one move:
 // text laid out in a number, its first character in the low byte.
 inline void put_word(char *p, uint64_t word)

@@ -53,14 +53,7 @@ constexpr size_t MAX_DATA_LINE = 512;
 
 void print_text(output *out, const char *text, size_t length)
 {
-    output_commit(out, static_cast<char *>(std::memcpy(output_reserve(out, length), text, length)) + length);
-}
-
-// Text written straight into the output, as the listing's lines are.
-char *put(char *p, const char *text, size_t length)
-{
-    std::memcpy(p, text, length);
-    return p + length;
+    output_commit(out, put_text(output_reserve(out, length), text, length));
 }
 
 // With --textures, the bytes of a picture from its .inc.c file; true when
@@ -134,13 +127,13 @@ void print_matrix(const model_file &file, const model_object &o, const char *nam
     // {0x%08X, 0x%08X, 0x%08X, 0x%08X} four times, with ", " between.
     char *p = output_reserve(out, 4 * 60 + 8);
     for (int row = 0; row < 4; ++row) {
-        p = row != 0 ? put(p, ", {", 3) : put(p, "{", 1);
+        p = row != 0 ? put_text(p, ", {", 3) : put_text(p, "{", 1);
         for (int k = 0; k < 4; ++k, b += 4) {
             p += write_0x_width(p, u32(b), 8);
-            p = k < 3 ? put(p, ", ", 2) : put(p, "}", 1);
+            p = k < 3 ? put_text(p, ", ", 2) : put_text(p, "}", 1);
         }
     }
-    output_commit(out, put(p, "}};\n", 4));
+    output_commit(out, put_text(p, "}};\n", 4));
 }
 
 void print_viewport(const model_file &file, const model_object &o, const char *name, output *out)
@@ -350,7 +343,7 @@ void print_declaration(const model_file &file, const model_object &o, const char
     std::memcpy(p + 7, type, 8);
     p += 7 + t.length;
     *p++ = ' ';
-    p = put(p, name, o.name_length);
+    p = put_text(p, name, o.name_length);
     std::memcpy(p, l.array ? "[];\n" : ";\n\0\0", 4);
     output_commit(out, p + (l.array ? 4 : 2));
 }
@@ -358,9 +351,9 @@ void print_declaration(const model_file &file, const model_object &o, const char
 void print_definition(const model_file &file, const model_object &o, const char *name, output *out)
 {
     // "\n// 0x%08X - 0x%08X\n"
-    char *p = put(output_reserve(out, 32), "\n// ", 4);
+    char *p = put_text(output_reserve(out, 32), "\n// ", 4);
     p += write_0x_width(p, o.address, 8);
-    p = put(p, " - ", 3);
+    p = put_text(p, " - ", 3);
     p += write_0x_width(p, o.address + o.size, 8);
     *p++ = '\n';
     output_commit(out, p);

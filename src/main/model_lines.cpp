@@ -14,12 +14,6 @@ namespace {
 int32_t s16(const unsigned char *p) { return static_cast<int16_t>(p[0] << 8 | p[1]); }
 int32_t u16(const unsigned char *p) { return p[0] << 8 | p[1]; }
 
-char *put(char *p, const char *text, size_t length)
-{
-    std::memcpy(p, text, length);
-    return p + length;
-}
-
 // "}, {0xRR, 0xGG, 0xBB, 0xAA}}},\n" with the colour's digits at 6, 12, 18
 // and 24: 31 characters, copied as 32.
 constexpr char VERTEX_TAIL[33] = "}, {0x00, 0x00, 0x00, 0x00}}},\n";
@@ -28,12 +22,12 @@ constexpr char VERTEX_TAIL[33] = "}, {0x00, 0x00, 0x00, 0x00}}},\n";
 
 char *put_vertex_line(char *p, const unsigned char *b)
 {
-    p = put(p, "    {{{", 7);
-    p = put(put_short_dec(p, s16(b)), ", ", 2);
-    p = put(put_short_dec(p, s16(b + 2)), ", ", 2);
-    p = put(put_short_dec(p, s16(b + 4)), "}, ", 3);
-    p = put(put_short_dec(p, u16(b + 6)), ", {", 3);
-    p = put(put_short_dec(p, s16(b + 8)), ", ", 2);
+    p = put_text(p, "    {{{", 7);
+    p = put_text(put_short_dec(p, s16(b)), ", ", 2);
+    p = put_text(put_short_dec(p, s16(b + 2)), ", ", 2);
+    p = put_text(put_short_dec(p, s16(b + 4)), "}, ", 3);
+    p = put_text(put_short_dec(p, u16(b + 6)), ", {", 3);
+    p = put_text(put_short_dec(p, s16(b + 8)), ", ", 2);
     p = put_short_dec(p, s16(b + 10));
     std::memcpy(p, VERTEX_TAIL, 32);
     for (int k = 0; k < 4; ++k)
